@@ -2,8 +2,12 @@
 // stored description, and the message loop until the window closes.
 #include <windows.h>
 
+#include <string>
+
+#include "app/ParentConsole.h"
 #include "app/Unit1.h"
 #include "ui/Application.h"
+#include "ui/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace pakmole;
@@ -13,6 +17,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         application.CreateForm<TForm1>();
     } catch (...) {
+        // Started with arguments, the program is run by a script: nobody would
+        // close a message box.
+        if (ParamCount() > 0) {
+            application.OnException = [](TObject*, const std::exception& error) {
+                ParentConsole().WriteLine(std::string("pakmole: ") + error.what());
+            };
+        }
         application.HandleException(&application);
         return 2;
     }
