@@ -21,13 +21,6 @@ namespace pakmole {
 
 const char* const TForm1::kPlaceholder = "Select pak-file (Unreal Engine 4) for Unpacking";
 
-namespace {
-// Exit codes of a command-line job, for scripts.
-constexpr int kExitAllDone = 0;
-constexpr int kExitSomeFailed = 1;
-constexpr int kExitNotDone = 2;
-}  // namespace
-
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ReadStoredDescription();
     if (TApplication* app = Application()) {
@@ -49,7 +42,7 @@ void TForm1::SetBatchOutcome(int code) {
 }
 
 void TForm1::ApplicationException(TObject* sender, const std::exception& error) {
-    SetBatchOutcome(kExitNotDone);
+    SetBatchOutcome(kJobNotDone);
     if (ToConsole()) {
         console_.WriteLine(std::string("pakmole: ") + error.what());
         return;
@@ -94,7 +87,7 @@ void TForm1::ReportFailedEntries(const JobSummary& summary) {
 
 void TForm1::Button2Click(TObject*) {
     if (edt1->Text() == kPlaceholder) {
-        SetBatchOutcome(kExitNotDone);
+        SetBatchOutcome(kJobNotDone);
         Tell("Please select file!");
         return;
     }
@@ -103,18 +96,24 @@ void TForm1::Button2Click(TObject*) {
     JobSummary summary;
     try {
         PakJobOptions options;
+        options.listMode = listMode_;
         options.key = key_;
         options.oodlePath = oodlePath_;
+        // Entries stream to their files on every core, as on the command
+        // line: memory stays bounded and the program's own folder is never
+        // written.
+        options.workers = std::max(1u, std::thread::hardware_concurrency());
         summary = RunPakJob(edt1->Text(), *this, options);
+        if (!batchMode_ && !listMode_) ShowResult(summary);
     } catch (...) {
         // A pak that cannot be opened or read must not leave the button dead.
         Button2->SetCaption("Unpack");
         Button2->SetEnabled(true);
-        SetBatchOutcome(kExitNotDone);
+        SetBatchOutcome(kJobNotDone);
         throw;
     }
     ReportFailedEntries(summary);
-    SetBatchOutcome(summary.AllExtracted() ? kExitAllDone : kExitSomeFailed);
+    SetBatchOutcome(ExitStatusOf(summary));
     Button2->SetCaption("Unpack");
     Button2->SetEnabled(true);
 }
@@ -197,8 +196,6 @@ void TForm1::ShowProgress() {
     PB->SetPosition(std::min(PB->Position() + steps * PB->Step(), PB->Max()));
 }
 
-unsigned TForm1::Workers() const { return std::max(1u, std::thread::hardware_concurrency()); }
-
 bool TForm1::TimeToShowAgain(std::optional<uint32_t>& last) {
     // A window that answers every 15 ms moves and repaints as smoothly as one
     // that answers every block, and a look at the queue or a repaint costs
@@ -216,10 +213,9 @@ void TForm1::ProcessMessages() {
     if (TApplication* app = Application()) app->ProcessMessages();
 }
 
-void TForm1::OpenFolderWindow(const std::string& folder) {
-    ShellExecuteA(Handle(), "open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+void TForm1::ShowResult(const JobSummary& summary) {
+    ShellExecuteA(Handle(), "open", summary.outputFolder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    Tell(CompletionMessage(summary));
 }
-
-void TForm1::ShowMessage(const std::string& text) { Tell(text); }
 
 }  // namespace pakmole

@@ -7,7 +7,6 @@
 
 #include "app/ParentConsole.h"
 #include "pak/JobHost.h"
-#include "pak/LibdeflateBlockInflater.h"
 #include "ui/Application.h"
 #include "ui/CustomForm.h"
 
@@ -48,18 +47,9 @@ public:
     void edt1AfterDialog(TObject* sender, std::string& name, bool& action);
 
     // JobHost
-    bool BatchMode() const override { return batchMode_; }
-    bool ListMode() const override { return listMode_; }
     void SetProgressMax(int32_t maximum) override;
     void StepProgress() override;
     void ProcessMessages() override;
-    void OpenFolderWindow(const std::string& folder) override;
-    void ShowMessage(const std::string& text) override;
-    BlockInflater& Inflater() override { return inflater_; }
-    // Entries stream to their files on every core, as on the command line:
-    // memory stays bounded and the program's own folder is never written.
-    bool StreamsEntries() const override { return true; }
-    unsigned Workers() const override;
     std::optional<AesKey> AskForKey(const std::string& pakPath) override;
     void Warn(const std::string& text) override;
 
@@ -77,6 +67,8 @@ private:
     void ApplicationException(TObject* sender, const std::exception& error);
     void Tell(const std::string& text);
     void ReportFailedEntries(const JobSummary& summary);
+    // The end of an interactive extraction: the folder's window, then "DONE!".
+    void ShowResult(const JobSummary& summary);
     // In batch mode: whether what goes wrong is said on a console.
     bool ToConsole() { return batchMode_ && console_.Present(); }
 
@@ -99,7 +91,6 @@ private:
     std::optional<uint32_t> lastMessages_;
     std::optional<uint32_t> lastProgress_;
     int32_t stepsToShow_ = 0;
-    LibdeflateBlockInflater inflater_;
     ParentConsole console_;
     TExceptionEvent previousOnException_;
 };

@@ -9,6 +9,10 @@ EFileError FileOpenError(const std::string& path, const std::string& reason) {
     return EFileError("Cannot open file \"" + path + "\". " + reason);
 }
 
+EFileError FileWriteError(const std::string& path, const std::string& reason) {
+    return EFileError("Cannot write file \"" + path + "\". " + reason);
+}
+
 EFileError FileCreateError(const std::string& path, const std::string& reason) {
     return EFileError("Cannot create file \"" + path + "\". " + reason);
 }

@@ -26,5 +26,7 @@ EStreamError StreamReadError();
 EStreamError StreamWriteError();
 EFileError FileOpenError(const std::string& path, const std::string& reason);
 EFileError FileCreateError(const std::string& path, const std::string& reason);
+// Writing to or closing a file failed (a full disk, a quota).
+EFileError FileWriteError(const std::string& path, const std::string& reason);
 
 }  // namespace pakmole

@@ -31,7 +31,11 @@ public:
     // Reads from offset on; it may move the handle's position, so one
     // thread at a time.
     std::size_t ReadAt(int64_t offset, void* buffer, std::size_t count);
-    void Write(const void* buffer, std::size_t count);  // appends at the write position
+    // Appends at the write position; a failure names the file and the reason.
+    void Write(const void* buffer, std::size_t count);
+    // Lets the handle go; a failure (a full disk the system found only now)
+    // names the file and the reason. The destructor closes one not closed.
+    void Close();
     int64_t Size() const;
     FileIdentity Identity() const;
 

@@ -23,7 +23,16 @@ FileHandle::FileHandle(const std::string& path, FileMode mode) : path_(path) {
     handle_ = fd;
 }
 
-FileHandle::~FileHandle() { ::close(static_cast<int>(handle_)); }
+FileHandle::~FileHandle() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+void FileHandle::Close() {
+    if (handle_ < 0) return;
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) throw FileWriteError(path_, std::strerror(errno));
+}
 
 std::size_t FileHandle::ReadAt(int64_t offset, void* buffer, std::size_t count) {
     std::size_t done = 0;
@@ -43,7 +52,8 @@ void FileHandle::Write(const void* buffer, std::size_t count) {
     while (done < count) {
         const ssize_t n = ::write(static_cast<int>(handle_), static_cast<const char*>(buffer) + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw StreamWriteError();
+        if (n < 0) throw FileWriteError(path_, std::strerror(errno));
+        if (n == 0) throw FileWriteError(path_, std::strerror(ENOSPC));
         done += static_cast<std::size_t>(n);
     }
 }

@@ -26,7 +26,16 @@ FileHandle::FileHandle(const std::string& path, FileMode mode) : path_(path) {
     handle_ = reinterpret_cast<intptr_t>(h);
 }
 
-FileHandle::~FileHandle() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+FileHandle::~FileHandle() {
+    if (handle_) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void FileHandle::Close() {
+    if (!handle_) return;
+    HANDLE h = reinterpret_cast<HANDLE>(handle_);
+    handle_ = 0;
+    if (!CloseHandle(h)) throw FileWriteError(path_, SystemErrorMessage(GetLastError()));
+}
 
 std::size_t FileHandle::ReadAt(int64_t offset, void* buffer, std::size_t count) {
     HANDLE h = reinterpret_cast<HANDLE>(handle_);
@@ -53,8 +62,9 @@ void FileHandle::Write(const void* buffer, std::size_t count) {
     while (done < count) {
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
         DWORD put = 0;
-        if (!WriteFile(h, static_cast<const char*>(buffer) + done, want, &put, nullptr) || put == 0)
-            throw StreamWriteError();
+        if (!WriteFile(h, static_cast<const char*>(buffer) + done, want, &put, nullptr))
+            throw FileWriteError(path_, SystemErrorMessage(GetLastError()));
+        if (put == 0) throw FileWriteError(path_, SystemErrorMessage(ERROR_DISK_FULL));
         done += put;
     }
 }

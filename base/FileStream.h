@@ -20,6 +20,8 @@ public:
     void SetPosition(int64_t position) override { position_ = position < 0 ? 0 : position; }
     int64_t Size() const override { return size_; }
     FileIdentity Identity() const { return file_.Identity(); }
+    // Ends the writing; a failure to close names the file and the reason.
+    void Close() { file_.Close(); }
 
 private:
     static constexpr std::size_t kBufferSize = 64 * 1024;

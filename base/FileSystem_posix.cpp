@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,9 +64,15 @@ bool ForceDirectories(const std::string& path) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    // Like the Windows rename: never replace an existing file.
-    if (::access(to.c_str(), F_OK) == 0) return false;
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    // Like the Windows rename: never replace an existing file, not even one
+    // that appears between a look and the rename.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a new link fails where a name
+    // exists, and then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

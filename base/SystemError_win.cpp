@@ -16,4 +16,6 @@ std::string SystemErrorMessage(uint32_t code) {
     return message;
 }
 
+std::string LastSystemErrorMessage() { return SystemErrorMessage(GetLastError()); }
+
 }  // namespace pakmole

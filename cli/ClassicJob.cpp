@@ -1,9 +1,13 @@
 // "pakmole <pak>" and "pakmole -filelist <pak>": the window's batch job.
 #include "Commands.h"
+#include "ConsoleHost.h"
 #include "JobReport.h"
 #include "Options.h"
 #include "base/Exceptions.h"
+#include "pak/MemoryBlockInflater.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -57,20 +61,29 @@ void PrintUsage(std::FILE* to) {
         to);
 }
 
-int ReportJob(const std::string& pakPath, ConsoleHost& host, const PakJobOptions& options, bool listMode) {
+int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgress) {
+    ConsoleHost host(showProgress);
+    // The benchmark compares libdeflate with zlib on the same job.
+    MemoryBlockInflater zlib;
+    if (const char* inflater = std::getenv("PAKMOLE_INFLATER"); inflater && std::strcmp(inflater, "zlib") == 0)
+        options.inflater = &zlib;
     try {
         const JobSummary summary = RunPakJob(pakPath, host, options);
         host.FinishProgress();
-        if (listMode) {
+        if (options.listMode) {
             std::printf("%d entries listed in %s\n", summary.entries, summary.writtenFile.c_str());
-            return kAllExtracted;
+            return ExitStatusOf(summary);
         }
-        std::printf("%d of %d entries extracted to %s (%llu bytes)\n",
-                    summary.entries - static_cast<int>(summary.failed.size()), summary.entries,
-                    ShownFolder(summary.outputFolder).c_str(),
-                    static_cast<unsigned long long>(summary.bytesWritten));
         for (const auto& failure : summary.failed)
             std::fprintf(stderr, "pakmole: failed: %s: %s\n", failure.name.c_str(), failure.reason.c_str());
+        // As tar and 7-Zip do: patterns that match nothing are a mistake.
+        if (options.select && summary.selected == 0 && summary.entries > 0) {
+            std::fprintf(stderr, "pakmole: no entry matches the --include patterns; nothing was extracted\n");
+            return kUnreadable;
+        }
+        std::printf("%d of %d %sentries extracted to %s (%llu bytes)\n", summary.Extracted(), summary.selected,
+                    summary.selected == summary.entries ? "" : "selected ", ShownFolder(summary.outputFolder).c_str(),
+                    static_cast<unsigned long long>(summary.bytesWritten));
         // Only the classic form renames; the extract command leaves the pak alone.
         if (options.renameWhenComplete) {
             if (!summary.AllExtracted())
@@ -79,11 +92,11 @@ int ReportJob(const std::string& pakPath, ConsoleHost& host, const PakJobOptions
                 std::fprintf(stderr, "pakmole: could not rename %s to %s_unpacked.bak\n", pakPath.c_str(),
                              pakPath.c_str());
         }
-        return summary.AllExtracted() ? kAllExtracted : kSomeFailed;
+        return ExitStatusOf(summary);
     } catch (const std::exception& e) {
         host.FinishProgress();
         std::fprintf(stderr, "pakmole: %s\n", e.what());
-        return kUnreadable;
+        return kJobNotDone;
     }
 }
 
@@ -121,8 +134,9 @@ int RunClassicJob(const Arguments& all) {
         PrintUsage(stderr);
         return kUnreadable;
     }
-    ConsoleHost host(listMode, ShowsProgress(quiet), WorkersOrCores(workers));
-    return ReportJob(all[pathAt], host, options, listMode);
+    options.listMode = listMode;
+    options.workers = WorkersOrCores(workers);
+    return ReportJob(all[pathAt], options, ShowsProgress(quiet));
 }
 
 }  // namespace pakmole::cli

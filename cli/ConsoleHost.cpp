@@ -13,17 +13,16 @@ void ConsoleHost::StepProgress() {
     DrawProgress(done_ == maximum_);
 }
 
-void ConsoleHost::ShowMessage(const std::string& text) {
-    FinishProgress();
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 void ConsoleHost::Warn(const std::string& text) {
     FinishProgress();
     std::fprintf(stderr, "pakmole: %s\n", text.c_str());
 }
 
-void ConsoleHost::EntryWritten(const std::string&, uint64_t bytes) { bytes_ += bytes; }
+void ConsoleHost::BytesWritten(uint64_t bytes) {
+    // A large entry moves the line piece by piece.
+    bytes_ += bytes;
+    DrawProgress(false);
+}
 
 void ConsoleHost::DrawProgress(bool force) {
     if (!showProgress_) return;

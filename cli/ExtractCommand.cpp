@@ -60,8 +60,8 @@ int RunExtract(const Arguments& args) {
         };
     }
     job.renameWhenComplete = false;
-    ConsoleHost host(false, ShowsProgress(options.quiet), WorkersOrCores(options.workers));
-    return ReportJob(options.pak, host, job, false);
+    job.workers = WorkersOrCores(options.workers);
+    return ReportJob(options.pak, job, ShowsProgress(options.quiet));
 }
 
 const std::vector<Command>& Commands() {

@@ -8,9 +8,10 @@
 #include "Options.h"
 #include "PakView.h"
 #include "base/Sha1.h"
-#include "pak/EntryReader.h"
 #include "pak/KeyCheck.h"
+#include "pak/OpenedPak.h"
 #include "pak/PakFormatError.h"
+#include "pak/PakVerify.h"
 
 namespace pakmole::cli {
 namespace {
@@ -22,7 +23,7 @@ int WithPak(const Arguments& args, Accepts accepts, const char* usage, Body body
     Options options;
     if (const std::optional<int> status = ParseCommand(args, accepts, usage, options)) return *status;
     try {
-        PakView view(options.pak, options.key);
+        OpenedPak view(options.pak, options.key);
         return body(view, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pakmole: %s\n", e.what());
@@ -39,7 +40,10 @@ const char* HashCheckText(IndexHashCheck check) {
     return "not stored";
 }
 
-std::string EncryptionText(const PakFooter& footer) {
+// Before version 15 every encrypted pak uses ECB; one with nothing
+// encrypted uses none.
+std::string EncryptionText(const PakFooter& footer, bool anythingEncrypted) {
+    if (!anythingEncrypted) return "none";
     switch (footer.encryption) {
         case PakEncryption::None: return "none";
         case PakEncryption::AesEcb: return "AES-256-ECB";
@@ -74,7 +78,7 @@ int RunInfo(const Arguments& args) {
                              "methods, what is encrypted and how, the pakchunk index (version 14 and\n"
                              "later), whether the directory index is flat or nested (version 10 and later),\n"
                              "and whether the index matches its stored hash.\n",
-                   [](PakView& view, const Options& options) {
+                   [](OpenedPak& view, const Options& options) {
                        const PakIndex& index = view.index;
                        const PakFooter& footer = index.footer;
                        std::map<std::string, int> methods;
@@ -101,8 +105,9 @@ int RunInfo(const Arguments& args) {
                        std::printf("%s\n", methods.empty() ? "none" : "");
                        std::printf("encrypted index:    %s\n", footer.indexEncrypted ? "yes" : "no");
                        std::printf("encrypted entries:  %d\n", encrypted);
-                       // Before version 15 every encrypted pak uses ECB.
-                       if (footer.version >= 4) std::printf("encryption method:  %s\n", EncryptionText(footer).c_str());
+                       if (footer.version >= 4)
+                           std::printf("encryption method:  %s\n",
+                                       EncryptionText(footer, encrypted > 0 || footer.indexEncrypted).c_str());
                        if (footer.hasPakchunkIndex)
                            std::printf("pakchunk index:     %d%s\n", footer.pakchunkIndex,
                                        footer.pakchunkIndex == -1 ? " (none)" : "");
@@ -120,7 +125,7 @@ int RunList(const Arguments& args) {
     return WithPak(args, accepts, "Usage: pakmole list [--json] [--aes-key KEY] <pak file>\n\n"
                                   "One line per entry: name, size, stored size, method, encrypted (tab-separated),\n"
                                   "or with --json one array of objects for scripts.\n",
-                   [](PakView& view, const Options& options) {
+                   [](OpenedPak& view, const Options& options) {
                        const PakFooter& footer = view.index.footer;
                        if (options.json) std::printf("[");
                        const char* separator = "\n";
@@ -151,99 +156,39 @@ int RunList(const Arguments& args) {
                    });
 }
 
-namespace {
-
-enum class Verdict { Matches, Differs, NeedsKey };
-
-// Hashes the entry's stored bytes; an encrypted entry whose hash is not of
-// them may have been hashed before it was encrypted, which only the key can
-// show.
-Verdict VerifyEntry(PakView& view, const PakEntry& entry, std::vector<unsigned char>& buffer,
-                    const std::array<uint8_t, 20>& expected) {
-    const EntryData data = LocateEntryData(view.file, view.index.footer, entry);
-    const bool decrypts = entry.encrypted && view.decryptor;
-    const int64_t length = decrypts ? StoredLength(entry, entry.size) : entry.size;
-    if (entry.size < 0 || data.dataStart > view.file.Size() - length)
-        throw std::runtime_error("its data runs past the end of the file");
-    if (decrypts && view.index.footer.encryption == PakEncryption::AesCtr && !entry.hasIv)
-        throw std::runtime_error("it is encrypted in counter mode but carries no IV");
-    Sha1Hasher stored, decrypted;
-    view.file.SetPosition(data.dataStart);
-    for (int64_t done = 0; done < length;) {
-        // The buffer is a whole number of cipher blocks.
-        const auto n = static_cast<std::size_t>(std::min<int64_t>(length - done, static_cast<int64_t>(buffer.size())));
-        view.file.ReadBuffer(buffer.data(), n);
-        const auto counted = static_cast<std::size_t>(std::min<int64_t>(entry.size - done, static_cast<int64_t>(n)));
-        stored.Update(buffer.data(), counted);
-        if (decrypts) {
-            // Counter mode counts the blocks from the start of the entry's data.
-            view.decryptor->Decrypt(view.index.footer.encryption, entry.iv, static_cast<uint64_t>(done) / 16,
-                                    buffer.data(), n);
-            decrypted.Update(buffer.data(), counted);
-        }
-        done += static_cast<int64_t>(n);
-    }
-    if (stored.Final() == expected) return Verdict::Matches;
-    if (decrypts) return decrypted.Final() == expected ? Verdict::Matches : Verdict::Differs;
-    return entry.encrypted ? Verdict::NeedsKey : Verdict::Differs;
-}
-
-}  // namespace
-
 int RunVerify(const Arguments& args) {
     return WithPak(args, {}, "Usage: pakmole verify [--aes-key KEY] <pak file>\n\n"
                              "Checks every entry's bytes against the SHA-1 the pak records for them and\n"
                              "lists the entries that do not match (exit status 1 if any). An encrypted\n"
                              "entry whose hash covers its decrypted bytes needs the key (exit status 2\n"
                              "without it); a key that does not open the pak is refused (exit status 2).\n",
-                   [](PakView& view, const Options&) {
-                       if (view.decryptor) {
-                           const KeyCheck check = CheckKey(view.file, view.index, *view.decryptor);
-                           if (check == KeyCheck::DoesNotOpen) {
-                               std::fprintf(stderr, "pakmole: %s\n", EPakKeyError(EPakKeyError::Kind::Wrong).what());
-                               return kUnreadable;
-                           }
-                           if (check == KeyCheck::CouldNotCheck) std::fprintf(stderr, "pakmole: %s\n", kKeyNotChecked);
-                       }
-                       int matching = 0, bad = 0, unhashed = 0, needKey = 0;
-                       std::vector<unsigned char> buffer(1 << 20);
-                       for (const PakEntry& entry : view.index.entries) {
-                           if (entry.deleted) continue;
-                           try {
-                               std::array<uint8_t, 20> expected = entry.sha1;
-                               if (!entry.hasSha1) {
-                                   // Encoded entries keep their hash only in the data header.
-                                   view.file.SetPosition(entry.offset + 28);
-                                   view.file.ReadBuffer(expected.data(), expected.size());
-                               }
-                               if (expected == std::array<uint8_t, 20>{}) {
-                                   ++unhashed;
-                                   continue;
-                               }
-                               switch (VerifyEntry(view, entry, buffer, expected)) {
-                                   case Verdict::Matches: ++matching; break;
-                                   case Verdict::Differs:
-                                       ++bad;
-                                       std::fprintf(stderr, "pakmole: differs: %s\n", DisplayName(entry).c_str());
+                   [](OpenedPak& view, const Options&) {
+                       const VerifySummary summary = VerifyPak(
+                           view, [](const PakEntry& entry, EntryVerdict verdict, const std::string& why) {
+                               const std::string name = DisplayName(entry);
+                               switch (verdict) {
+                                   case EntryVerdict::Differs:
+                                       std::fprintf(stderr, "pakmole: differs: %s\n", name.c_str());
                                        break;
-                                   case Verdict::NeedsKey:
-                                       ++needKey;
-                                       std::fprintf(stderr, "pakmole: the key is needed to verify %s\n",
-                                                    DisplayName(entry).c_str());
+                                   case EntryVerdict::NeedsKey:
+                                       std::fprintf(stderr, "pakmole: the key is needed to verify %s\n", name.c_str());
                                        break;
+                                   case EntryVerdict::Unreadable:
+                                       std::fprintf(stderr, "pakmole: cannot verify %s: %s\n", name.c_str(), why.c_str());
+                                       break;
+                                   case EntryVerdict::Matches:
+                                   case EntryVerdict::NoHash: break;
                                }
-                           } catch (const std::exception& e) {
-                               ++bad;
-                               std::fprintf(stderr, "pakmole: cannot verify %s: %s\n", DisplayName(entry).c_str(),
-                                            e.what());
-                           }
-                       }
-                       std::printf("%d of %d entries match their SHA-1", matching, matching + bad + needKey);
-                       if (unhashed) std::printf(" (%d have no hash stored)", unhashed);
-                       if (needKey) std::printf(" (%d encrypted need the key to be verified)", needKey);
+                           });
+                       if (summary.keyCheck == KeyCheck::CouldNotCheck) std::fprintf(stderr, "pakmole: %s\n", kKeyNotChecked);
+                       std::printf("%d of %d entries match their SHA-1", summary.matching,
+                                   summary.matching + summary.differing + summary.needKey);
+                       if (summary.unhashed) std::printf(" (%d have no hash stored)", summary.unhashed);
+                       if (summary.needKey)
+                           std::printf(" (%d encrypted need the key to be verified)", summary.needKey);
                        std::printf("\n");
-                       if (bad || !view.index.damage.empty()) return kSomeFailed;
-                       return needKey ? kUnreadable : kAllExtracted;
+                       if (summary.differing || !view.index.damage.empty()) return kSomeFailed;
+                       return summary.needKey ? kUnreadable : kAllExtracted;
                    });
 }
 

@@ -6,11 +6,6 @@
 
 namespace pakmole::cli {
 
-PakView::PakView(const std::string& path, const std::optional<AesKey>& key) : file(path, FileMode::OpenRead) {
-    if (key) decryptor = std::make_unique<PakDecryptor>(*key);
-    index = ReadPakIndex(file, path, decryptor.get());
-}
-
 std::string DisplayName(const PakEntry& entry) {
     std::string name = ReadableName(entry);
     std::replace(name.begin(), name.end(), '\\', '/');

@@ -1,23 +1,12 @@
 #pragma once
-// A pak opened for looking into (info, list, verify): the index read with
-// the key given, the file shared with others, nothing written.
-#include <memory>
-#include <optional>
+// How the commands that look into a pak (info, list, verify) name its
+// entries and their methods.
 #include <string>
 
-#include "base/FileStream.h"
-#include "pak/PakDecryptor.h"
-#include "pak/PakIndex.h"
+#include "pak/PakEntry.h"
+#include "pak/PakFooter.h"
 
 namespace pakmole::cli {
-
-struct PakView {
-    PakView(const std::string& path, const std::optional<AesKey>& key);
-
-    TFileStream file;
-    std::unique_ptr<PakDecryptor> decryptor;
-    PakIndex index;
-};
 
 // The entry's name as UTF-8 with '/' between folders, its real characters
 // where it was stored 16-bit.

@@ -1,44 +1,46 @@
 #include "EntrySink.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include "base/Exceptions.h"
 #include "base/FileSystem.h"
+#include "base/SystemError.h"
 
 namespace pakmole {
 namespace {
-// Two entries of one name may be on their way at once.
+// Two items of one name may be on their way at once.
 std::atomic<unsigned> counter{0};
 }  // namespace
 
-void MemorySink::Expect(int64_t bytes) {
-    if (bytes > 0 && static_cast<uint64_t>(bytes) < bytes_.MutableBytes().max_size() / 2)
-        bytes_.Reserve(static_cast<std::size_t>(bytes));
+std::string StreamingFileSink::TemporaryName(const std::string& path) {
+    return ExtractFilePath(path) + ".pakmole" + std::to_string(CurrentProcessId()) + "-" + std::to_string(++counter) +
+           ".part";
 }
 
 StreamingFileSink::StreamingFileSink(std::string path)
     : path_(std::move(path)),
-      temporary_(path_ + ".pakmole" + std::to_string(CurrentProcessId()) + "-" + std::to_string(++counter) + ".part"),
+      temporary_(TemporaryName(path_)),
       file_(std::make_unique<TFileStream>(temporary_, FileMode::Create)) {}
 
 StreamingFileSink::~StreamingFileSink() {
-    if (!file_) return;
+    if (committed_) return;
     file_.reset();
     RemoveFile(temporary_);
 }
 
-void StreamingFileSink::Write(const unsigned char* data, std::size_t size) {
-    file_->WriteBuffer(data, size);
-    written_ += static_cast<int64_t>(size);
+void StreamingFileSink::Write(const unsigned char* data, std::size_t size) { file_->WriteBuffer(data, size); }
+
+void StreamingFileSink::Close() {
+    if (file_) file_->Close();
 }
 
 void StreamingFileSink::Commit() {
-    file_.reset();
+    Close();
     if (!MoveFileReplacing(temporary_, path_)) {
-        RemoveFile(temporary_);
-        throw FileCreateError(path_, "the finished file could not be put in place");
+        const std::string reason = LastSystemErrorMessage();
+        throw FileCreateError(path_, "The finished file could not be put in place: " + reason);
     }
+    committed_ = true;
 }
 
 }  // namespace pakmole

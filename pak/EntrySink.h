@@ -1,39 +1,24 @@
 #pragma once
-// Where an entry's bytes go as they are read: assembled in memory and saved
-// in one piece (the window's way), or streamed to a temporary file beside the
-// target and renamed into place when complete (entries of any size).
+// Where an item's bytes go as they are decoded: by default a file streamed
+// under a temporary name beside its target and renamed into place when
+// complete, so that a file appears whole or not at all.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/FileStream.h"
-#include "base/MemoryStream.h"
 
 namespace pakmole {
 
 class EntrySink {
 public:
     virtual ~EntrySink() = default;
-    // The size the entry is expected to reach, for buffers; a hint only.
-    virtual void Expect(int64_t /*bytes*/) {}
     virtual void Write(const unsigned char* data, std::size_t size) = 0;
-    virtual int64_t Written() const = 0;
-    // Puts the complete entry at its path. Without it nothing is left behind.
+    // Every byte was written: whatever is still buffered goes out, and a
+    // failure to do so raises.
+    virtual void Close() {}
+    // Puts the complete item at its place. Without it nothing is left behind.
     virtual void Commit() = 0;
-};
-
-class MemorySink : public EntrySink {
-public:
-    explicit MemorySink(std::string path) : path_(std::move(path)) {}
-    void Expect(int64_t bytes) override;
-    void Write(const unsigned char* data, std::size_t size) override { bytes_.WriteBuffer(data, size); }
-    int64_t Written() const override { return bytes_.Size(); }
-    void Commit() override { bytes_.SaveToFile(path_); }
-
-private:
-    std::string path_;
-    TMemoryStream bytes_;
 };
 
 class StreamingFileSink : public EntrySink {
@@ -41,15 +26,18 @@ public:
     explicit StreamingFileSink(std::string path);
     ~StreamingFileSink() override;
     void Write(const unsigned char* data, std::size_t size) override;
-    int64_t Written() const override { return written_; }
+    void Close() override;
     void Commit() override;
 
+    // The temporary name beside path: short, so that it fits wherever the
+    // final name does, and unique to the process and the item.
+    static std::string TemporaryName(const std::string& path);
 
 private:
     std::string path_;
     std::string temporary_;
     std::unique_ptr<TFileStream> file_;
-    int64_t written_ = 0;
+    bool committed_ = false;
 };
 
 }  // namespace pakmole

@@ -1,12 +1,12 @@
 #pragma once
-// What the extraction and file-list job needs from its surroundings: the
-// window (progress bar, message loop, shell, message box) or the command line.
+// What the extraction and file-list job needs from its surroundings (the
+// window, the command line): progress, a chance to handle messages, and a
+// person to ask for a key. What the job does is the job's options.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BlockInflater.h"
 #include "base/AesKey.h"
 
 namespace pakmole {
@@ -17,7 +17,8 @@ struct FailedEntry {
 };
 
 struct JobSummary {
-    int32_t entries = 0;  // index entries walked
+    int32_t entries = 0;   // index entries walked
+    int32_t selected = 0;  // of them, the ones the job was asked to write
     std::vector<FailedEntry> failed;
     uint64_t bytesWritten = 0;
     std::string outputFolder;  // archive folder + mount point, host path
@@ -26,31 +27,20 @@ struct JobSummary {
     bool keyUnchecked = false; // encrypted entries, but none that could tell a wrong key
 
     bool AllExtracted() const { return failed.empty(); }
+    // Written whole: the selected entries that did not fail.
+    int32_t Extracted() const { return selected - static_cast<int32_t>(failed.size()); }
 };
 
 class JobHost {
 public:
     virtual ~JobHost() = default;
 
-    // Set by whoever starts the job: batch mode shows no folder window and no
-    // message at the end; list mode writes the file list instead of extracting.
-    virtual bool BatchMode() const = 0;
-    virtual bool ListMode() const = 0;
-
     // Progress: position 0 and the maximum, then one step per index entry.
     virtual void SetProgressMax(int32_t maximum) = 0;
     virtual void StepProgress() = 0;
-    // Lets the window handle its pending messages (after every block and entry).
+    // Lets the window handle its pending messages (after every entry and
+    // every piece of a large one).
     virtual void ProcessMessages() = 0;
-    virtual void OpenFolderWindow(const std::string& folder) = 0;
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual BlockInflater& Inflater() = 0;
-    // Each entry written as it is read, to a temporary name renamed into
-    // place when complete, instead of assembled in memory first.
-    virtual bool StreamsEntries() const { return false; }
-    // Threads that inflate blocks, for a host that streams entries; with
-    // more than one, blocks are inflated in parallel and written in order.
-    virtual unsigned Workers() const { return 1; }
 
     // The pak's index or entries are encrypted and no key (or a wrong one)
     // was given: the window asks the user; nothing means give up.
@@ -60,7 +50,10 @@ public:
     // could not be checked), said before any entry is written.
     virtual void Warn(const std::string& /*text*/) {}
 
-    // Optional observations, for progress lines and reports.
+    // Optional observations, for progress lines and reports: an entry's
+    // bytes as they are written (a large entry piece by piece), each entry
+    // written, each that failed.
+    virtual void BytesWritten(uint64_t /*bytes*/) {}
     virtual void EntryWritten(const std::string& /*name*/, uint64_t /*bytes*/) {}
     virtual void EntryFailed(const FailedEntry& /*failure*/) {}
 };

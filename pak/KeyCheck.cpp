@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "EntryReader.h"
+#include "PakPlan.h"
 #include "PakDecryptor.h"
 
 namespace pakmole {
@@ -43,22 +43,21 @@ Look LookAt(TStream& pak, const PakFooter& footer, const PakEntry& entry, const 
     try {
         // Without a library an Oodle entry is refused here; with one, its
         // blocks start with nothing known.
-        const EntryPlan plan = PlanEntry(pak, footer, entry, true);
-        if (plan.oodle || (!plan.format && !package)) return Look::Unchecked;
-        for (const DataPiece& piece : plan.pieces) {
+        const ExtractionItem item = PlanPakEntry(pak, footer, entry, true);
+        for (const Piece& piece : item.pieces) {
+            const bool stored = piece.method == PieceMethod::Stored;
+            if (piece.method == PieceMethod::Oodle || (stored && !package)) return Look::Unchecked;
             if (piece.length == 0) continue;
             // A piece shorter than what is looked at proves nothing.
-            if (piece.length < (plan.format ? 2 : 4) || piece.readLength < 16) return Look::Unchecked;
+            if (piece.length < (stored ? 4 : 2) || piece.readLength < 16) return Look::Unchecked;
             std::array<uint8_t, 16> first{};
             pak.SetPosition(piece.at);
             pak.ReadBuffer(first.data(), first.size());
-            // Counter mode counts the piece's blocks from the start of the entry's data.
-            key.Decrypt(plan.encryption, plan.iv, static_cast<uint64_t>(piece.at - plan.dataStart) / 16, first.data(),
-                        first.size());
+            key.Decrypt(piece.cipher, piece.iv, piece.counter, first.data(), first.size());
             bool right = false;
-            if (plan.format == BlockFormat::Zlib)
+            if (piece.method == PieceMethod::Zlib)
                 right = StartsZlib(first.data());
-            else if (plan.format == BlockFormat::Gzip)
+            else if (piece.method == PieceMethod::Gzip)
                 right = StartsGzip(first.data());
             else
                 right = std::equal(kPackageTag.begin(), kPackageTag.end(), first.begin());

@@ -15,7 +15,7 @@ public:
     explicit Inflater(BlockFormat format) {
         // 16 on top of the window bits asks zlib for a gzip member instead.
         if (inflateInit2(&z, format == BlockFormat::Gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
-            throw Exception("Error");
+            throw DecodeError();
     }
     ~Inflater() { inflateEnd(&z); }
     Inflater(const Inflater&) = delete;
@@ -63,7 +63,7 @@ void MemoryBlockInflater::InflateBlock(TMemoryStream& block, TMemoryStream& outp
         // A stream that asks for a preset dictionary can never go on.
         if (result < 0 || result == Z_NEED_DICT) {
             out.resize(used);
-            throw Exception("Error");
+            throw DecodeError();
         }
         if (inflater.z.avail_in == 0 && inflater.z.avail_out != 0) break;
     }

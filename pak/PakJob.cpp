@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <unordered_set>
 
-#include "EntryReader.h"
+#include "ExtractionEngine.h"
 #include "FileList.h"
 #include "KeyCheck.h"
+#include "LibdeflateBlockInflater.h"
 #include "OodleSearch.h"
+#include "OpenedPak.h"
 #include "OutputPath.h"
-#include "ParallelExtraction.h"
-#include "PakDecryptor.h"
 #include "PakFormatError.h"
-#include "PakIndex.h"
+#include "PakPlan.h"
 #include "base/Exceptions.h"
-#include "base/FileStream.h"
 #include "base/FileSystem.h"
 
 namespace pakmole {
@@ -37,31 +37,28 @@ bool AnyEncrypted(const PakIndex& index) {
                        [](const PakEntry& entry) { return entry.encrypted && !entry.deleted; });
 }
 
-// The pak opened for the job, with its index. An encrypted index that the key
-// given (or none) does not open makes the job ask the host for one, until
-// the host gives up (the window asks the user; a script is never asked).
-// For extraction the key must also open the entries: one that does not is
+// The pak opened for the job. An encrypted index that the key given (or
+// none) does not open makes the job ask the host for one, until the host
+// gives up (the window asks the user; a script is never asked). For
+// extraction the key must also open the entries: one that does not is
 // refused the same way, before anything is written; encrypted entries under
 // a plain index make the window ask once (without a key they fail one by one).
-struct OpenPak {
-    OpenPak(const std::string& pakPath, JobHost& host, const PakJobOptions& options, bool checkEntryKey)
-        : file(pakPath, FileMode::OpenReadExclusive) {
+struct JobPak {
+    JobPak(const std::string& pakPath, JobHost& host, const PakJobOptions& options, bool checkEntryKey) {
         std::optional<AesKey> key = options.key;
         bool askedForEntries = false;
         for (;;) {
-            decryptor.reset();
-            if (key) decryptor = std::make_unique<PakDecryptor>(*key);
             try {
-                index = ReadPakIndex(file, pakPath, decryptor.get());
+                pak = std::make_unique<OpenedPak>(pakPath, key, FileMode::OpenReadExclusive);
                 if (!checkEntryKey) return;
-                if (!decryptor) {
-                    if (askedForEntries || !AnyEncrypted(index)) return;
+                if (!pak->decryptor) {
+                    if (askedForEntries || !AnyEncrypted(pak->index)) return;
                     askedForEntries = true;
                     key = host.AskForKey(pakPath);
                     if (!key) return;
                     continue;
                 }
-                keyCheck = CheckKey(file, index, *decryptor);
+                keyCheck = CheckKey(pak->file, pak->index, *pak->decryptor);
                 if (keyCheck == KeyCheck::DoesNotOpen) throw EPakKeyError(EPakKeyError::Kind::Wrong);
                 return;
             } catch (const EPakKeyError&) {
@@ -72,9 +69,7 @@ struct OpenPak {
         }
     }
 
-    TFileStream file;
-    std::unique_ptr<PakDecryptor> decryptor;
-    PakIndex index;
+    std::unique_ptr<OpenedPak> pak;
     KeyCheck keyCheck = KeyCheck::NotNeeded;
 };
 
@@ -95,67 +90,58 @@ std::string UnwritableName(const std::string& hostName) {
     return {};
 }
 
-class Extraction {
+// Where each wanted entry goes under the output folder, its folders made;
+// raises when the entry cannot be written there.
+class Destinations {
 public:
-    Extraction(OpenPak& pak, JobHost& host, std::string outputFolder)
-        : outputFolder_(std::move(outputFolder)),
-          streams_(host.StreamsEntries()),
-          reader_(pak.file, pak.index.footer, host.Inflater(), pak.decryptor.get(), [&host] { host.ProcessMessages(); }),
-          archive_(pak.file.Identity()) {}
+    Destinations(std::string outputFolder, FileIdentity archive, bool haveKey)
+        : outputFolder_(std::move(outputFolder)), archive_(archive), haveKey_(haveKey) {}
 
-    // The entry's output path with its folders made; raises when the entry
-    // cannot be written there.
-    std::string Prepare(const PakEntry& entry) {
+    std::string PathOf(const PakEntry& entry) {
         if (const std::string why = RefusedEntryName(entry.name); !why.empty()) throw Exception(why);
         const std::string name = HostName(entry);
         if (const std::string why = UnwritableName(name); !why.empty()) throw Exception(why);
-        reader_.Check(entry);
+        RequireKeyFor(entry, haveKey_);
         const std::string path = outputFolder_ + name;
         // Found by identity, so that no spelling of the path (case, links,
         // "." segments) lets an entry truncate the archive being read.
         if (IdentityOfFile(path) == archive_) throw Exception("The entry's output path is the archive itself.");
         const std::string folder = ExtractFilePath(path);
+        // An earlier entry's file stands where this one needs a folder: the
+        // earlier one wins, as it would if they were written one by one
+        // (the folders are made before earlier files are in place).
+        for (std::string above = folder; above.size() > outputFolder_.size();) {
+            above.pop_back();
+            if (files_.count(above)) throw Exception("Cannot create the folder \"" + folder + "\".");
+            above = ExtractFilePath(above);
+        }
         if (!ForceDirectories(folder)) throw Exception("Cannot create the folder \"" + folder + "\".");
+        files_.insert(path);
         return path;
     }
 
-    void SetOodle(const OodleSource* oodle) { reader_.SetOodle(oodle); }
-
-    // Writes one entry's file; returns its size. Raises on any failure.
-    uint64_t ExtractEntry(const PakEntry& entry) {
-        const std::string path = Prepare(entry);
-        std::unique_ptr<EntrySink> output;
-        if (streams_)
-            output = std::make_unique<StreamingFileSink>(path);
-        else
-            output = std::make_unique<MemorySink>(path);
-        reader_.Read(entry, *output);
-        output->Commit();
-        return static_cast<uint64_t>(output->Written());
-    }
-
 private:
+    std::unordered_set<std::string> files_;
     std::string outputFolder_;
-    bool streams_;
-    EntryReader reader_;
     FileIdentity archive_;
+    bool haveKey_;
 };
 
 JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOptions& options) {
     JobSummary summary;
     std::string damage;
     {
-        OpenPak pak(pakPath, host, options, true);
+        JobPak job(pakPath, host, options, true);
+        OpenedPak& pak = *job.pak;
         const PakIndex& index = pak.index;
         damage = index.damage;
-        if (pak.keyCheck == KeyCheck::CouldNotCheck) {
+        if (job.keyCheck == KeyCheck::CouldNotCheck) {
             summary.keyUnchecked = true;
             host.Warn(kKeyNotChecked);
         }
         summary.outputFolder = options.outputRoot.empty()
                                    ? ExtractFilePath(pakPath) + ToHostPath(RelativeMountPoint(index.mountPoint))
                                    : options.outputRoot + ToHostPath(ContainedMountPoint(index.mountPoint));
-        Extraction extraction(pak, host, summary.outputFolder);
         // Only a pak with Oodle entries makes the game's library be looked for.
         OodleSearch oodleSearch;
         OodleSource oodle;
@@ -163,47 +149,44 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
             oodleSearch = FindOodleLibrary(pakPath, options.oodlePath);
             oodle = {oodleSearch.library.get(), oodleSearch.unavailable};
         }
-        extraction.SetOodle(&oodle);
-        host.SetProgressMax(static_cast<int32_t>(index.entries.size()));
-        // A patch pak's delete record removes a file; there is nothing to write.
-        auto wanted = [&](const PakEntry& entry) {
-            return !entry.deleted && (!options.select || options.select(entry.name));
+        Destinations destinations(summary.outputFolder, pak.file.Identity(), pak.decryptor != nullptr);
+        PakPlan plan(pak.file, index, pak.decryptor != nullptr, &oodle,
+                     [&](const PakEntry& entry) -> std::optional<std::string> {
+                         if (options.select && !options.select(entry.name)) return std::nullopt;
+                         return destinations.PathOf(entry);
+                     });
+        for (const PakEntry& entry : index.entries)
+            if (!entry.deleted && (!options.select || options.select(entry.name))) ++summary.selected;
+
+        LibdeflateBlockInflater libdeflate;
+        ExtractionSettings settings;
+        settings.workers = std::max(1u, options.workers);
+        settings.inflater = options.inflater ? options.inflater : &libdeflate;
+        settings.key = pak.decryptor.get();
+        uint64_t shownOfEntry = 0;  // bytes of the current entry told to the host already
+        ExtractionHooks hooks;
+        hooks.afterPiece = [&](uint64_t bytes) {
+            shownOfEntry += bytes;
+            host.BytesWritten(bytes);
+            host.ProcessMessages();
         };
-        auto finished = [&](const PakEntry& entry, bool skipped, std::exception_ptr failure, uint64_t written) {
+        hooks.finished = [&](std::size_t at, bool skipped, std::exception_ptr failure, uint64_t written) {
+            const PakEntry& entry = index.entries[at];
             if (failure) {
                 summary.failed.push_back({ReadableName(entry), Describe(failure)});
                 host.EntryFailed(summary.failed.back());
             } else if (!skipped) {
                 summary.bytesWritten += written;
+                if (written > shownOfEntry) host.BytesWritten(written - shownOfEntry);
                 host.EntryWritten(entry.name, written);
             }
+            shownOfEntry = 0;
             ++summary.entries;
             host.StepProgress();
             host.ProcessMessages();
         };
-        if (host.Workers() > 1 && host.StreamsEntries()) {
-            ParallelEntryHooks hooks;
-            hooks.prepare = [&](const PakEntry& entry) -> std::optional<std::string> {
-                if (!wanted(entry)) return std::nullopt;
-                return extraction.Prepare(entry);
-            };
-            hooks.finished = finished;
-            hooks.afterPiece = [&host] { host.ProcessMessages(); };
-            ExtractInParallel(pak.file, index.footer, pak.decryptor.get(), index.entries, host.Inflater(), host.Workers(),
-                              hooks, &oodle);
-        } else {
-            for (const PakEntry& entry : index.entries) {
-                if (!wanted(entry)) {
-                    finished(entry, true, nullptr, 0);
-                    continue;
-                }
-                try {
-                    finished(entry, false, nullptr, extraction.ExtractEntry(entry));
-                } catch (...) {
-                    finished(entry, false, std::current_exception(), 0);
-                }
-            }
-        }
+        host.SetProgressMax(static_cast<int32_t>(index.entries.size()));
+        RunExtraction({&pak.file}, plan, settings, hooks);
     }
     // A walk cut short by a damaged index is not a finished job: the archive
     // keeps its name so it can be looked at again.
@@ -212,10 +195,6 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
     // missing it would lose that file, so the archive stays as it is.
     if (options.renameWhenComplete && summary.AllExtracted())
         summary.renamed = RenameFile(pakPath, pakPath + "_unpacked.bak");
-    if (!host.BatchMode()) {
-        host.OpenFolderWindow(summary.outputFolder);
-        host.ShowMessage(CompletionMessage(summary));
-    }
     return summary;
 }
 
@@ -224,19 +203,22 @@ JobSummary WriteFileList(const std::string& pakPath, JobHost& host, const PakJob
     std::string damage;
     std::string list = kFileListHeader;
     {
-        OpenPak pak(pakPath, host, options, false);
-        damage = pak.index.damage;
-        host.SetProgressMax(static_cast<int32_t>(pak.index.entries.size()));
-        for (const PakEntry& entry : pak.index.entries) {
+        JobPak job(pakPath, host, options, false);
+        const PakIndex& index = job.pak->index;
+        damage = index.damage;
+        host.SetProgressMax(static_cast<int32_t>(index.entries.size()));
+        for (const PakEntry& entry : index.entries) {
             AppendFileListRow(list, ++summary.entries, entry);
             host.StepProgress();
             host.ProcessMessages();
         }
+        summary.selected = summary.entries;
     }
     // The rows read before a damaged record are still written.
     summary.writtenFile = pakPath + kFileListSuffix;
     TFileStream file(summary.writtenFile, FileMode::Create);
     file.WriteBuffer(list.data(), list.size());
+    file.Close();
     summary.bytesWritten = list.size();
     if (!damage.empty()) throw EPakFormatError(damage);
     return summary;
@@ -245,7 +227,11 @@ JobSummary WriteFileList(const std::string& pakPath, JobHost& host, const PakJob
 }  // namespace
 
 JobSummary RunPakJob(const std::string& pakPath, JobHost& host, const PakJobOptions& options) {
-    return host.ListMode() ? WriteFileList(pakPath, host, options) : Extract(pakPath, host, options);
+    return options.listMode ? WriteFileList(pakPath, host, options) : Extract(pakPath, host, options);
+}
+
+JobExitStatus ExitStatusOf(const JobSummary& summary) {
+    return summary.AllExtracted() ? kJobAllDone : kJobSomeFailed;
 }
 
 std::string CompletionMessage(const JobSummary& summary) {

@@ -1,16 +1,20 @@
 #pragma once
 // The job behind the "Unpack" button and the command line: extract every entry
-// of a pak next to it, or write its file list, driven through a JobHost.
+// of a pak next to it, or write its file list, told how by its options and
+// reporting to a JobHost.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "BlockInflater.h"
 #include "JobHost.h"
 #include "base/AesKey.h"
 
 namespace pakmole {
 
 struct PakJobOptions {
+    // Writes the file list instead of extracting.
+    bool listMode = false;
     // Where the entries go. Empty: the archive folder plus the mount point as
     // it stands (its "../" climbing out of Content/Paks, as the game reads
     // it). Otherwise a folder (ending with its separator) that nothing is
@@ -27,6 +31,12 @@ struct PakJobOptions {
     // The game's Oodle library, for Oodle entries; empty: looked for beside
     // the game the pak belongs to.
     std::string oodlePath;
+    // Threads that decode blocks; with more than one, blocks are decoded in
+    // parallel and written in order (the files are the same).
+    unsigned workers = 1;
+    // What inflates zlib and gzip blocks (used by every worker at once);
+    // null: libdeflate.
+    BlockInflater* inflater = nullptr;
 };
 
 // Runs the job on the pak at pakPath (a host path). Per-entry failures are
@@ -35,6 +45,12 @@ struct PakJobOptions {
 // (EPakKeyError when its index needs a key that was not given, or when the
 // key given does not open its index or, for extraction, its entries).
 JobSummary RunPakJob(const std::string& pakPath, JobHost& host, const PakJobOptions& options = {});
+
+// How a job ended, as the exit status of a program that ran it: every
+// selected entry written, some failed, or the job could not run at all (a
+// pak that cannot be read, a key missing or wrong: the front end's catch).
+enum JobExitStatus { kJobAllDone = 0, kJobSomeFailed = 1, kJobNotDone = 2 };
+JobExitStatus ExitStatusOf(const JobSummary& summary);
 
 // The message shown at the end of an interactive extraction: "DONE!", then,
 // when some entries could not be extracted, how many and that the archive

@@ -9,8 +9,8 @@
 #include "base/FileSystem.h"
 #include "pak/LibdeflateBlockInflater.h"
 #include "pak/MemoryBlockInflater.h"
-#include "pak/TempFileBlockInflater.h"
-#include "pak/UtilityPasZlib.h"
+#include "tests/support/TempFileBlockInflater.h"
+#include "tests/support/UtilityPasZlib.h"
 #include "tests/support/PakBuilder.h"
 
 namespace pakmole {

@@ -93,7 +93,7 @@ TEST(KeyCheck, AWrongKeyIsRefusedBeforeAnythingIsWritten) {
                 PakJobOptions options;
                 options.key = kWrong;
                 try {
-                    RunPakJob(pak.path, host, options);
+                    host.Run(pak.path, options);
                     ADD_FAILURE() << "the wrong key was taken";
                 } catch (const EPakKeyError& e) {
                     EXPECT_EQ(e.kind(), EPakKeyError::Kind::Wrong);
@@ -108,7 +108,7 @@ TEST(KeyCheck, AWrongKeyIsRefusedBeforeAnythingIsWritten) {
             RecordingHost host;
             PakJobOptions options;
             options.key = kRight;
-            const JobSummary summary = RunPakJob(pak.path, host, options);
+            const JobSummary summary = host.Run(pak.path, options);
             for (const auto& failure : summary.failed) ADD_FAILURE() << failure.name << ": " << failure.reason;
             EXPECT_FALSE(summary.keyUnchecked);
             EXPECT_TRUE(host.warnings.empty());
@@ -132,7 +132,7 @@ TEST(KeyCheck, WhereNothingCanTellItIsSaid) {
         RecordingHost host(false);
         PakJobOptions options;
         options.key = kWrong;
-        const JobSummary summary = RunPakJob(pak.path, host, options);
+        const JobSummary summary = host.Run(pak.path, options);
         EXPECT_TRUE(summary.AllExtracted());
         EXPECT_TRUE(summary.keyUnchecked);
         EXPECT_EQ(host.warnings, std::vector<std::string>{"the key could not be checked"});
@@ -144,7 +144,7 @@ TEST(KeyCheck, WhereNothingCanTellItIsSaid) {
     RecordingHost host;
     PakJobOptions options;
     options.key = kWrong;
-    EXPECT_FALSE(RunPakJob(pak.path, host, options).keyUnchecked);
+    EXPECT_FALSE(host.Run(pak.path, options).keyUnchecked);
     EXPECT_TRUE(host.warnings.empty());
 }
 
@@ -161,7 +161,7 @@ TEST(KeyCheck, ADamagedEntryDoesNotOutvoteTheOthers) {
     RecordingHost host;
     PakJobOptions options;
     options.key = kRight;
-    const JobSummary summary = RunPakJob(pak.path, host, options);
+    const JobSummary summary = host.Run(pak.path, options);
     ASSERT_EQ(summary.failed.size(), 1u);
     EXPECT_EQ(summary.failed[0].reason, "block 1 of c.bin does not inflate: damaged data or a wrong key");
     EXPECT_EQ(ReadWholeFile(pak.output + "b.bin"), std::string(5000, 'b'));
@@ -189,7 +189,7 @@ TEST(KeyCheck, TheWindowAsksAgainUntilTheKeyOpensTheEntries) {
         AskingHost host;
         PakJobOptions options;
         if (withKey) options.key = kWrong;
-        EXPECT_TRUE(RunPakJob(pak.path, host, options).AllExtracted());
+        EXPECT_TRUE(host.Run(pak.path, options).AllExtracted());
         EXPECT_EQ(host.asked, 2);
         EXPECT_EQ(ReadWholeFile(pak.output + "a.bin"), std::string(5000, 'a'));
     }
@@ -200,7 +200,7 @@ TEST(KeyCheck, TheWindowAsksAgainUntilTheKeyOpensTheEntries) {
     Pak pak(bytes);
     PakJobOptions options;
     options.key = kWrong;
-    EXPECT_THROW(RunPakJob(pak.path, host, options), EPakKeyError);
+    EXPECT_THROW(host.Run(pak.path, options), EPakKeyError);
     EXPECT_FALSE(DirectoryExists(pak.output));
 }
 

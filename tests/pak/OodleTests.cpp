@@ -60,11 +60,10 @@ struct Game {
     }
     JobSummary Extract(const std::string& oodlePath = "", unsigned workers = 1) const {
         test::RecordingHost host(true);
-        host.streams = workers > 1;
         host.workers = workers;
         PakJobOptions options;
         options.oodlePath = oodlePath;
-        return RunPakJob(Pak(), host, options);
+        return host.Run(Pak(), options);
     }
 };
 
@@ -114,7 +113,7 @@ TEST(Oodle, TheLibraryGivenIsUsedForAnyPak) {
         options.key = key;
         options.oodlePath = OodleStandInPath();
         options.outputRoot = folder / "out" + kFolderDelimiters.front();
-        const JobSummary summary = RunPakJob(pak, host, options);
+        const JobSummary summary = host.Run(pak, options);
         EXPECT_TRUE(summary.AllExtracted()) << summary.failed.front().reason;
         // Under the folder given, along the mount point's own path.
         EXPECT_EQ(test::ReadWholeFile(folder / test::HostSeparators("out/Game/Content/Maps/Big.umap")), kBig);
@@ -212,7 +211,7 @@ TEST(Oodle, ABlockTheLibraryRefusesFailsItsEntry) {
     test::RecordingHost host(true);
     PakJobOptions options;
     options.oodlePath = OodleStandInPath();
-    const JobSummary summary = RunPakJob(folder / "x.pak", host, options);
+    const JobSummary summary = host.Run(folder / "x.pak", options);
     ASSERT_EQ(summary.failed.size(), 1u);
     EXPECT_EQ(summary.failed[0].name, "Damaged.bin");
     EXPECT_NE(summary.failed[0].reason.find("could not decode"), std::string::npos) << summary.failed[0].reason;

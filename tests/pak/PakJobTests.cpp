@@ -45,21 +45,18 @@ std::string Noise(std::size_t size, unsigned seed) {
 }
 
 // Every way a job can inflate its blocks (zlib in memory, zlib through
-// temporary files, libdeflate), entry by entry in memory, and streamed on
-// three workers as the command line does.
+// temporary files, libdeflate), on the calling thread and on three workers.
 struct JobWay {
     RecordingHost::Inflation inflation;
-    bool streams;
     unsigned workers;
 };
-const JobWay kJobWays[] = {{RecordingHost::Inflation::Memory, false, 1},
-                           {RecordingHost::Inflation::TempFiles, false, 1},
-                           {RecordingHost::Inflation::Libdeflate, false, 1},
-                           {RecordingHost::Inflation::Memory, true, 3},
-                           {RecordingHost::Inflation::Libdeflate, true, 3}};
+const JobWay kJobWays[] = {{RecordingHost::Inflation::Memory, 1},
+                           {RecordingHost::Inflation::TempFiles, 1},
+                           {RecordingHost::Inflation::Libdeflate, 1},
+                           {RecordingHost::Inflation::Memory, 3},
+                           {RecordingHost::Inflation::Libdeflate, 3}};
 
 void Configure(RecordingHost& host, const JobWay& way) {
-    host.streams = way.streams;
     host.workers = way.workers;
 }
 
@@ -92,7 +89,7 @@ TEST(ExtractionJob, WritesStoredCompressedEmptyAndWideEntriesAndRenames) {
         PakOnDisk pak(bytes);
         RecordingHost host(true, false,
                            tempFiles ? RecordingHost::Inflation::TempFiles : RecordingHost::Inflation::Memory);
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         EXPECT_EQ(summary.entries, 4);
         EXPECT_TRUE(summary.AllExtracted()) << summary.failed.front().name << ": " << summary.failed.front().reason;
         EXPECT_EQ(summary.bytesWritten, 10 + big.size() + 4);
@@ -129,7 +126,7 @@ TEST(ExtractionJob, InteractiveRunOpensTheFolderAndSaysDone) {
     for (const auto& c : cases) {
         PakOnDisk pak(PakBuilder().MountPoint(c.mountPoint).Stored(c.entry, "B").Build());
         RecordingHost host(false);
-        RunPakJob(pak.path, host);
+        host.Run(pak.path);
         EXPECT_EQ(ReadWholeFile(pak.Out(c.expectedFile)), "B") << c.mountPoint;
         ASSERT_EQ(host.foldersOpened.size(), 1u);
         EXPECT_EQ(host.foldersOpened[0], Under(pak.folder, c.openedUnderPaks)) << c.mountPoint;
@@ -141,7 +138,7 @@ TEST(ExtractionJob, EmptyIndexStillRenamesAndSaysDone) {
     for (int32_t count : {0, -5}) {
         PakOnDisk pak(PakBuilder().EntryCount(count).Build());
         RecordingHost host(false);
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         EXPECT_EQ(summary.entries, 0);
         EXPECT_EQ(host.progressMax, 0);
         EXPECT_TRUE(summary.renamed);
@@ -162,20 +159,25 @@ TEST(ExtractionJob, TheDataHeaderDecidesStoredOrCompressed) {
     compressedButIndexSaysStored.indexCompressionMethod = 0;
     PakOnDisk pak(PakBuilder().MountPoint("").Add(storedButIndexSaysCompressed).Add(compressedButIndexSaysStored).Build());
     RecordingHost host;
-    EXPECT_TRUE(RunPakJob(pak.path, host).AllExtracted());
+    EXPECT_TRUE(host.Run(pak.path).AllExtracted());
     EXPECT_EQ(ReadWholeFile(pak.folder + "a.bin"), "stored bytes");
     EXPECT_EQ(ReadWholeFile(pak.folder + "b.bin"), compressedButIndexSaysStored.data);
 }
 
-TEST(ExtractionJob, NegativeBlockCountGivesAnEmptyFile) {
+// A negative block count gives no blocks: none of the recorded bytes, so
+// the entry fails instead of leaving an empty file that looks complete.
+TEST(ExtractionJob, NegativeBlockCountFailsTheEntry) {
     PakBuilder builder;
     builder.MountPoint("").Compressed("neg.bin", "something", 4);
     std::string bytes = builder.Build();
     Patch32(bytes, 48, -1);  // the first entry's header is at offset 0
     PakOnDisk pak(bytes);
     RecordingHost host;
-    EXPECT_TRUE(RunPakJob(pak.path, host).AllExtracted());
-    EXPECT_EQ(ReadWholeFile(pak.folder + "neg.bin"), "");
+    const JobSummary summary = host.Run(pak.path);
+    ASSERT_EQ(summary.failed.size(), 1u);
+    EXPECT_EQ(summary.failed[0].reason, "The entry's data ends early: 0 of 9 bytes.");
+    EXPECT_FALSE(FileExists(pak.folder + "neg.bin"));
+    EXPECT_FALSE(summary.renamed);
 }
 
 TEST(ExtractionJob, FailedEntriesAreCountedNamedAndSkipped) {
@@ -199,7 +201,7 @@ TEST(ExtractionJob, FailedEntriesAreCountedNamedAndSkipped) {
                       .Stored("last.txt", "3")
                       .Build());
     RecordingHost host(false);
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     EXPECT_EQ(summary.entries, 6);
     ASSERT_EQ(summary.failed.size(), 3u);
     EXPECT_EQ(summary.failed[0].name, "too-long.bin");
@@ -237,7 +239,7 @@ TEST(ExtractionJob, NamesThatLeaveTheMountPointAreRefused) {
     for (const auto& c : cases) {
         PakOnDisk pak(PakBuilder().MountPoint("Sub/").Stored(c.name, "x").Build());
         RecordingHost host;
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         EXPECT_EQ(summary.failed.size(), c.refused ? 1u : 0u) << c.name;
         if (!c.refused) {
             EXPECT_EQ(ReadWholeFile(Under(pak.folder + "Sub/", c.name)), "x") << c.name;
@@ -259,7 +261,7 @@ TEST(ExtractionJob, BlocksPointingInFrontOfTheirEntryFailIt) {
     bytes.replace(static_cast<std::size_t>(firstEnd) + 52, 16, firstTable);
     PakOnDisk pak(bytes);
     RecordingHost host;
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     ASSERT_EQ(summary.failed.size(), 1u);
     EXPECT_EQ(summary.failed[0].name, "second.bin");
     EXPECT_EQ(ReadWholeFile(pak.folder + "first.bin"), "first entry");
@@ -270,16 +272,16 @@ TEST(ExtractionJob, ExistingFilesAreOverwrittenAndASecondRunCannotOpen) {
     PakOnDisk pak(PakBuilder().MountPoint("").Stored("a.txt", "new").Build());
     test::WriteWholeFile(pak.folder + "a.txt", "old and longer");
     RecordingHost host;
-    RunPakJob(pak.path, host);
+    host.Run(pak.path);
     EXPECT_EQ(ReadWholeFile(pak.folder + "a.txt"), "new");
-    EXPECT_THROW(RunPakJob(pak.path, host), EFileError);
+    EXPECT_THROW(host.Run(pak.path), EFileError);
 }
 
 TEST(ExtractionJob, AFailedRenameIsIgnored) {
     PakOnDisk pak(PakBuilder().MountPoint("").Stored("a.txt", "a").Build());
     test::WriteWholeFile(pak.path + "_unpacked.bak", "in the way");
     RecordingHost host(false);
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     EXPECT_FALSE(summary.renamed);
     EXPECT_TRUE(FileExists(pak.path));
     EXPECT_EQ(host.foldersOpened.size(), 1u);
@@ -298,7 +300,7 @@ TEST(FileListJob, WritesTheExactBytesAndKeepsThePak) {
     builder.MountPoint("../../../").Stored("Engine/Content/A.uasset", "abc").Add(wide).Add(negative);
     PakOnDisk pak(builder.Build());
     RecordingHost host(true, true);
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     const std::string expected =
         "#\tFileName\tOffset\tSize\tZSize\r\n"
         "1\tEngine\\Content\\A.uasset\t0\t3\t3\r\n"
@@ -313,7 +315,7 @@ TEST(FileListJob, WritesTheExactBytesAndKeepsThePak) {
     // A second run overwrites the first list.
     PakOnDisk empty(PakBuilder().Build());
     test::WriteWholeFile(empty.path + "_filelist.txt", "an older, longer list\r\n\r\n\r\n");
-    RunPakJob(empty.path, host);
+    host.Run(empty.path);
     EXPECT_EQ(ReadWholeFile(empty.path + "_filelist.txt"), "#\tFileName\tOffset\tSize\tZSize\r\n");
 }
 
@@ -344,10 +346,9 @@ TEST(CorruptPaks, EveryPrefixAndRandomFlipsEndCleanly) {
         test::WriteWholeFile(path, bytes);
         RecordingHost host(true, list);
         // Every other run streamed on two workers, as the command line does.
-        host.streams = ++runs % 2 == 0;
-        host.workers = host.streams ? 2 : 1;
+        host.workers = ++runs % 2 == 0 ? 2 : 1;
         try {
-            RunPakJob(path, host, options);
+            host.Run(path, options);
             ++finished;
         } catch (const Exception&) {
             ++refused;
@@ -413,7 +414,7 @@ TEST(EveryVersion, RoundTripsStoredCompressedEmptyAndWideEntries) {
         }
         PakOnDisk pak(builder.Build());
         RecordingHost host;
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         EXPECT_TRUE(summary.AllExtracted()) << v.name << ": " << summary.failed.front().name << ": "
                                             << summary.failed.front().reason;
         EXPECT_EQ(ReadWholeFile(pak.Out("Game/Config/Default.ini")), "[x]\r\n") << v.name;
@@ -433,7 +434,7 @@ TEST(EveryVersion, FileListRowsComeFromTheDecodedEntries) {
         if (v.version < 3) continue;
         PakOnDisk pak(PakBuilder().Version(v.version, v.variant8a).Stored("a.txt", "abc").Compressed("d/b.bin", Noise(5000, 3), 2048).Build());
         RecordingHost host(true, true);
-        RunPakJob(pak.path, host);
+        host.Run(pak.path);
         const std::string list = ReadWholeFile(pak.path + "_filelist.txt");
         EXPECT_EQ(list.substr(0, list.find("\r\n", list.find("\r\n") + 2) + 2),
                   std::string("#\tFileName\tOffset\tSize\tZSize\r\n1\ta.txt\t0\t3\t3\r\n"))
@@ -459,7 +460,7 @@ TEST(NamedMethods, AnEntryInOodleFailsAndTheRestIsExtracted) {
                           .Add(oodle)
                           .Build());
         RecordingHost host(false);
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         ASSERT_EQ(summary.failed.size(), 1u) << v.name;
         // The pak lies in a game's Content/Paks: its folders were searched.
         EXPECT_EQ(summary.failed[0].reason.rfind("compressed with Oodle, which only the game's Oodle library decodes: "
@@ -493,7 +494,7 @@ TEST(NotAPak, EndsWithAnErrorAndLeavesTheFileAlone) {
             PakOnDisk pak(c.bytes);
             RecordingHost host(false, list);
             try {
-                RunPakJob(pak.path, host);
+                host.Run(pak.path);
                 ADD_FAILURE() << c.what << ": no error";
             } catch (const EPakFormatError& e) {
                 EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -519,7 +520,7 @@ TEST(ExtractionJob, SixteenBitNamesNeverReplaceEachOther) {
     second.data = "2";
     PakOnDisk pak(PakBuilder().MountPoint("").Add(first).Add(second).Stored("x/ok.txt", "ok").Build());
     RecordingHost host;
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     EXPECT_FALSE(FileExists(Under(pak.folder, "x/a")));
     EXPECT_EQ(ReadWholeFile(Under(pak.folder, "x/ok.txt")), "ok");
     if (ToHostPathWide(u"a\u4e00").has_value()) {
@@ -539,7 +540,7 @@ TEST(ExtractionJob, AnEntryNeverWritesOverTheArchiveBeingRead) {
             PakBuilder().MountPoint("").Stored("before.txt", "b").Stored(name, "overwritten").Stored("after.txt", "a").Build();
         PakOnDisk pak(bytes);
         RecordingHost host;
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         ASSERT_EQ(summary.failed.size(), 1u) << name;
         EXPECT_EQ(summary.failed[0].reason, "The entry's output path is the archive itself.");
         EXPECT_EQ(ReadWholeFile(pak.path), bytes) << "the archive is untouched";
@@ -555,7 +556,7 @@ TEST(HostileBlocks, OverlappingRowsFailTheEntryWithoutInflatingThem) {
     for (const JobWay& way : kJobWays) {
         RecordingHost host(true, false, way.inflation);
         Configure(host, way);
-        const JobSummary summary = RunPakJob(path, host);
+        const JobSummary summary = host.Run(path);
         ASSERT_EQ(summary.failed.size(), 1u);
         EXPECT_EQ(summary.failed[0].reason, "The entry's compression blocks overlap or run backwards.");
         EXPECT_EQ(summary.bytesWritten, 0u);
@@ -594,7 +595,7 @@ TEST(HostileBlocks, OutputBeyondTheRecordedSizeOrRowsRunningBackwardsFail) {
             PakOnDisk pak(bytes);
             RecordingHost host(true, false, way.inflation);
             Configure(host, way);
-            const JobSummary summary = RunPakJob(pak.path, host);
+            const JobSummary summary = host.Run(pak.path);
             ASSERT_EQ(summary.failed.size(), 1u) << c.what;
             EXPECT_EQ(summary.failed[0].reason, c.reason) << c.what;
             EXPECT_FALSE(FileExists(pak.folder + "e.bin")) << c.what;
@@ -627,15 +628,14 @@ TEST(StreamedEntries, AppearWholeOrNotAtAll) {
                       .Stored("stored.bin", big)
                       .Build());
     for (const JobWay& way : kJobWays) {
-        if (!way.streams) continue;
+        if (way.workers < 2) continue;
         for (unsigned workers : {1u, 3u}) {
         test::WriteWholeFile(pak.folder + "half.bin", "older");
         test::WriteWholeFile(pak.folder + "one.bin", "older");
         test::WriteWholeFile(pak.folder + "big.bin", "older and replaced");
         RecordingHost host(true, false, way.inflation);
-        host.streams = true;
         host.workers = workers;
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         ASSERT_EQ(summary.failed.size(), 2u) << workers;
         EXPECT_EQ(summary.failed[0].name, "half.bin");
         EXPECT_EQ(summary.failed[1].name, "one.bin");
@@ -692,9 +692,8 @@ TEST(StreamedEntries, ManyEntriesMixedOverSeveralWorkersComeOutAsTheyWentIn) {
         SCOPED_TRACE(std::to_string(workers) + " workers");
         for (const auto& [name, data] : expected) std::filesystem::remove(pak.folder + name);
         RecordingHost host(true, false, RecordingHost::Inflation::Libdeflate);
-        host.streams = true;
         host.workers = workers;
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         ASSERT_EQ(summary.failed.size(), damaged.size());
         for (std::size_t i = 0; i < damaged.size(); ++i) {
             EXPECT_EQ(summary.failed[i].name, damaged[i]);
@@ -724,9 +723,8 @@ TEST(StreamedEntries, TheHostHandlesItsMessagesWhileALargeEntryGoesThrough) {
                       .Stored("small.txt", "small")
                       .Build());
     Watch host;
-    host.streams = true;
     host.workers = 3;
-    const JobSummary summary = RunPakJob(pak.path, host);
+    const JobSummary summary = host.Run(pak.path);
     EXPECT_TRUE(summary.AllExtracted());
     EXPECT_GE(host.duringFirstEntry, 40) << "once per block of the first entry";
     EXPECT_EQ(host.progress, 2);
@@ -746,8 +744,11 @@ TEST(OddBlocks, EveryInflaterLeavesTheSameFilesAndFailures) {
         std::string reason;
     } const cases[] = {
         {"trailing.bin", "abc", {test::ZlibCompress("abc") + "trailing bytes"}, false, ""},
-        {"short.bin", text, {test::ZlibCompress(first)}, false, ""},
-        {"cut.bin", text, {test::ZlibCompress(first), rest.substr(0, rest.size() / 2)}, false, ""},
+        // Data that ends before the recorded size is a failed entry, never
+        // a file that looks complete.
+        {"short.bin", text, {test::ZlibCompress(first)}, true, "The entry's data ends early: 65536 of 200000 bytes."},
+        {"cut.bin", text, {test::ZlibCompress(first), rest.substr(0, rest.size() / 2)}, true,
+         "The entry's data ends early: "},
         {"past.bin", "abc", {test::ZlibCompress("abcd")}, true, "The entry's data inflates past its recorded size."},
         {"past-later.bin", first + "x", {test::ZlibCompress(first), test::ZlibCompress("xy")}, true,
          "The entry's data inflates past its recorded size."},
@@ -770,13 +771,13 @@ TEST(OddBlocks, EveryInflaterLeavesTheSameFilesAndFailures) {
         PakOnDisk pak(bytes);
         RecordingHost host(true, false, way.inflation);
         Configure(host, way);
-        const JobSummary summary = RunPakJob(pak.path, host);
+        const JobSummary summary = host.Run(pak.path);
         std::map<std::string, std::string> seen;
         for (const FailedEntry& failure : summary.failed) seen[failure.name] = failure.reason;
         for (const auto& c : cases) {
             const std::string file = pak.folder + c.name;
             if (c.fails) {
-                EXPECT_EQ(seen[c.name], c.reason) << c.name;
+                EXPECT_EQ(seen[c.name].substr(0, c.reason.size()), c.reason) << c.name << ": " << seen[c.name];
                 EXPECT_FALSE(FileExists(file)) << c.name;
                 continue;
             }
@@ -791,12 +792,15 @@ TEST(OddBlocks, EveryInflaterLeavesTheSameFilesAndFailures) {
                 firstWay[c.name] = got;
         }
         EXPECT_EQ(ReadWholeFile(pak.folder + "trailing.bin"), "abc");
-        EXPECT_TRUE(ReadWholeFile(pak.folder + "short.bin") == first);
-        const std::size_t cut = ReadWholeFile(pak.folder + "cut.bin").size();
-        EXPECT_GT(cut, first.size());
-        EXPECT_LT(cut, text.size());
+        // A cut stream gives what it can, more than its first block and less
+        // than the whole.
+        const std::string& cut = seen["cut.bin"];
+        const std::size_t given = std::stoul(cut.substr(cut.find(": ") + 2));
+        EXPECT_GT(given, first.size()) << cut;
+        EXPECT_LT(given, text.size()) << cut;
+        EXPECT_NE(cut.find(" of 200000 bytes."), std::string::npos) << cut;
         EXPECT_EQ(ReadWholeFile(pak.folder + "after.txt"), "after");
-        EXPECT_EQ(summary.failed.size(), 3u);
+        EXPECT_EQ(summary.failed.size(), 5u);
         EXPECT_FALSE(summary.renamed);
     }
 }
@@ -827,7 +831,7 @@ TEST(JobOptions, OutputRootKeepsTheMountPointsOwnPathInside) {
         options.outputRoot = Under(out.Path(), "");
         options.renameWhenComplete = false;
         RecordingHost host;
-        ASSERT_TRUE(RunPakJob(pak.path, host, options).AllExtracted());
+        ASSERT_TRUE(host.Run(pak.path, options).AllExtracted());
         EXPECT_EQ(ReadWholeFile(Under(out.Path(), std::string(c.contained) + "x/a.uasset")), "a");
     }
 }
@@ -840,7 +844,7 @@ TEST(JobOptions, OutputRootAndSelectionAndNoRename) {
     options.select = [](const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".txt"; };
     options.renameWhenComplete = false;
     RecordingHost host;
-    const JobSummary summary = RunPakJob(pak.path, host, options);
+    const JobSummary summary = host.Run(pak.path, options);
     EXPECT_TRUE(summary.AllExtracted());
     EXPECT_EQ(ReadWholeFile(Under(out.Path(), "Game/a.txt")), "a");
     EXPECT_FALSE(FileExists(Under(out.Path(), "Game/b.log")));
@@ -868,10 +872,9 @@ TEST(FuzzFindings, EndCleanly) {
         for (int way = 0; way < 4; ++way) {
             PakOnDisk pak(bytes);
             RecordingHost host(true, way == 1, way == 3 ? RecordingHost::Inflation::Libdeflate : RecordingHost::Inflation::Memory);
-            host.streams = way >= 2;
             host.workers = way >= 2 ? 2 : 1;
             try {
-                RunPakJob(pak.path, host);
+                host.Run(pak.path);
             } catch (const Exception&) {
             }
         }

@@ -8,7 +8,7 @@
 #include "base/FileStream.h"
 #include "base/FileSystem.h"
 #include "pak/PakJob.h"
-#include "pak/TempFileBlockInflater.h"
+#include "tests/support/TempFileBlockInflater.h"
 #include "tests/support/PakBuilder.h"
 #include "tests/support/TestPaths.h"
 
@@ -38,7 +38,7 @@ TEST(WindowsJob, AnotherProgramHoldingThePakOpenStopsTheJob) {
     TFileStream held(path, FileMode::OpenRead);
     RecordingHost host;
     try {
-        RunPakJob(path, host);
+        host.Run(path);
         FAIL() << "opened a pak held by another handle";
     } catch (const EFileError& e) {
         const std::string message = e.what();
@@ -69,7 +69,7 @@ TEST(WindowsJob, ThePakIsNotSharedWhileTheJobRuns) {
     const std::string path = folder / "Busy.pak";
     PakBuilder().MountPoint("").Stored("a.txt", "a").Stored("b.txt", "b").WriteTo(path);
     ProbingHost host(path);
-    RunPakJob(path, host);
+    host.Run(path);
     EXPECT_FALSE(host.opened);
 }
 
@@ -79,7 +79,7 @@ TEST(WindowsJob, TempFilesAreGoneAfterACleanJobAndTmp1StaysAfterABadBlock) {
     const std::string good = folder / "good.pak";
     PakBuilder().MountPoint("").Compressed("c.bin", std::string(5000, 'c'), 1000).WriteTo(good);
     RecordingHost host(true, false, RecordingHost::Inflation::TempFiles);
-    EXPECT_TRUE(RunPakJob(good, host).AllExtracted());
+    EXPECT_TRUE(host.Run(good).AllExtracted());
     EXPECT_FALSE(FileExists(temp.tmp1));
     EXPECT_FALSE(FileExists(temp.tmp2));
 
@@ -90,7 +90,7 @@ TEST(WindowsJob, TempFilesAreGoneAfterACleanJobAndTmp1StaysAfterABadBlock) {
     bad.rawBlocks = {std::string(20, '\0')};
     const std::string badPak = folder / "bad.pak";
     PakBuilder().MountPoint("").Add(bad).WriteTo(badPak);
-    EXPECT_EQ(RunPakJob(badPak, host).failed.size(), 1u);
+    EXPECT_EQ(host.Run(badPak).failed.size(), 1u);
     EXPECT_TRUE(FileExists(temp.tmp1));
 }
 
@@ -108,7 +108,7 @@ TEST(WindowsJob, AnUnwritableProgramFolderFailsCompressedEntriesOnly) {
         .Stored("stored2.txt", "kept too")
         .WriteTo(path);
     RecordingHost host(true, false, RecordingHost::Inflation::TempFiles);
-    const JobSummary summary = RunPakJob(path, host);
+    const JobSummary summary = host.Run(path);
     ASSERT_EQ(summary.failed.size(), 1u);
     EXPECT_EQ(summary.failed[0].name, "packed.bin");
     EXPECT_NE(summary.failed[0].reason.find("tmp1"), std::string::npos) << summary.failed[0].reason;
@@ -123,7 +123,7 @@ TEST(WindowsJob, ParentSegmentsAreResolvedByTheFileSystem) {
     ASSERT_TRUE(ForceDirectories(paks));
     PakBuilder().MountPoint("../../../").Stored("G/Content/b.uasset", "b").WriteTo(paks + "a.pak");
     RecordingHost host(false);
-    RunPakJob(paks + "a.pak", host);
+    host.Run(paks + "a.pak");
     EXPECT_EQ(test::ReadWholeFile(root / "G\\Content\\b.uasset"), "b");
     ASSERT_EQ(host.foldersOpened.size(), 1u);
     EXPECT_EQ(host.foldersOpened[0], paks + "..\\..\\..\\");

@@ -47,7 +47,7 @@ void ExpectRefusedWithoutTheRightKey(const std::string& file, const std::string&
         test::RecordingHost host(false);
         const std::string path = CopyIn(root, file);
         try {
-            RunPakJob(path, host, c.options);
+            host.Run(path, c.options);
             ADD_FAILURE() << "no error";
         } catch (const EPakKeyError& e) {
             EXPECT_EQ(e.kind(), c.kind);
@@ -58,19 +58,17 @@ void ExpectRefusedWithoutTheRightKey(const std::string& file, const std::string&
     }
 }
 
-// Through temporary files, in memory, and streamed on one and on three
-// workers, with zlib; with libdeflate in memory and streamed on three.
+// Through temporary files, and with zlib in memory on one and on three
+// workers; with libdeflate on one and on three.
 struct Way {
     test::RecordingHost::Inflation inflation;
-    bool streams;
     unsigned workers;
 };
-const Way kWays[] = {{test::RecordingHost::Inflation::TempFiles, false, 1},
-                     {test::RecordingHost::Inflation::Memory, false, 1},
-                     {test::RecordingHost::Inflation::Memory, true, 1},
-                     {test::RecordingHost::Inflation::Memory, true, 3},
-                     {test::RecordingHost::Inflation::Libdeflate, false, 1},
-                     {test::RecordingHost::Inflation::Libdeflate, true, 3}};
+const Way kWays[] = {{test::RecordingHost::Inflation::TempFiles, 1},
+                     {test::RecordingHost::Inflation::Memory, 1},
+                     {test::RecordingHost::Inflation::Memory, 3},
+                     {test::RecordingHost::Inflation::Libdeflate, 1},
+                     {test::RecordingHost::Inflation::Libdeflate, 3}};
 
 // Runs the pak's job every way, each in a root of its own; check sees the
 // root, the pak's path there and what the job said.
@@ -80,10 +78,9 @@ void ExtractEveryWay(const RealPak& pak, const PakJobOptions& options,
     for (const Way& way : kWays) {
         test::TempFolder root;
         test::RecordingHost host(true, false, way.inflation);
-        host.streams = way.streams;
         host.workers = way.workers;
         const std::string path = CopyIn(root, pak.file);
-        check(root, path, RunPakJob(path, host, options));
+        check(root, path, host.Run(path, options));
     }
 }
 
@@ -149,7 +146,7 @@ TEST(RealPaks, FileListsHaveOneRowPerFile) {
         test::TempFolder root;
         test::RecordingHost host(true, true);
         const std::string path = CopyIn(root, pak.file);
-        RunPakJob(path, host);
+        host.Run(path);
         const std::string list = test::ReadWholeFile(path + "_filelist.txt");
         std::size_t rows = 0;
         for (const auto& [name, sha1] : pak.sha1) {
@@ -191,12 +188,11 @@ TEST(RealPaks, AWrongKeyForEncryptedEntriesIsRefusedOrSaid) {
         for (const Way& way : kWays) {
             test::TempFolder root;
             test::RecordingHost host(true, false, way.inflation);
-            host.streams = way.streams;
             host.workers = way.workers;
             const std::string path = CopyIn(root, c.file);
             if (c.refused) {
                 try {
-                    RunPakJob(path, host, wrong);
+                    host.Run(path, wrong);
                     ADD_FAILURE() << "the wrong key was taken";
                 } catch (const EPakKeyError& e) {
                     EXPECT_EQ(e.kind(), EPakKeyError::Kind::Wrong);
@@ -206,7 +202,7 @@ TEST(RealPaks, AWrongKeyForEncryptedEntriesIsRefusedOrSaid) {
                 EXPECT_FALSE(DirectoryExists(HostSeparators(root / "a/b/mount"))) << "something was written";
                 EXPECT_EQ(host.progress, 0);
             } else {
-                const JobSummary summary = RunPakJob(path, host, wrong);
+                const JobSummary summary = host.Run(path, wrong);
                 EXPECT_TRUE(summary.keyUnchecked);
                 EXPECT_EQ(host.warnings, std::vector<std::string>{"the key could not be checked"});
             }
@@ -223,7 +219,7 @@ TEST(RealPaks, TheWindowIsAskedForAKeyWhenTheIndexNeedsOne) {
         int asked = 0;
     } host;
     test::TempFolder root;
-    const JobSummary summary = RunPakJob(CopyIn(root, "repak/pack_v7_compress_encrypt_encryptindex.pak"), host);
+    const JobSummary summary = host.Run(CopyIn(root, "repak/pack_v7_compress_encrypt_encryptindex.pak"));
     EXPECT_EQ(host.asked, 1);
     EXPECT_TRUE(summary.AllExtracted());
 }
@@ -233,7 +229,7 @@ TEST(RealPaks, EncryptedEntriesWithoutAKeyFailOneByOne) {
         test::TempFolder root;
         test::RecordingHost host(false);
         const std::string path = CopyIn(root, file);
-        const JobSummary summary = RunPakJob(path, host);
+        const JobSummary summary = host.Run(path);
         ASSERT_EQ(summary.failed.size(), 4u) << file;
         for (const auto& failure : summary.failed) EXPECT_EQ(failure.reason, "the entry is encrypted; a key is needed");
         EXPECT_FALSE(summary.renamed);

@@ -1,5 +1,9 @@
 #pragma once
-// A job host that records what the job asked of its surroundings.
+// A job host that records what the job asked of its surroundings, and runs
+// the job the way its front end would: in list mode or not, with an
+// inflater and a number of workers, and (not in batch mode) with the
+// window's end of an extraction recorded: its folder opened and its
+// completion message shown.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +11,8 @@
 #include "pak/JobHost.h"
 #include "pak/LibdeflateBlockInflater.h"
 #include "pak/MemoryBlockInflater.h"
-#include "pak/TempFileBlockInflater.h"
+#include "pak/PakJob.h"
+#include "tests/support/TempFileBlockInflater.h"
 
 namespace pakmole::test {
 
@@ -25,26 +30,32 @@ public:
             inflater_ = std::make_unique<TempFileBlockInflater>();
     }
 
-    bool BatchMode() const override { return batch_; }
-    bool ListMode() const override { return list_; }
+    JobSummary Run(const std::string& pakPath, PakJobOptions options = {}) {
+        options.listMode = list_;
+        options.inflater = inflater_.get();
+        options.workers = workers;
+        JobSummary summary = RunPakJob(pakPath, *this, options);
+        if (!batch_ && !list_) {
+            foldersOpened.push_back(summary.outputFolder);
+            messages.push_back(CompletionMessage(summary));
+        }
+        return summary;
+    }
+
     void SetProgressMax(int32_t maximum) override {
         progressMax = maximum;
         progress = 0;
     }
     void StepProgress() override { ++progress; }
     void ProcessMessages() override { ++messagePumps; }
-    void OpenFolderWindow(const std::string& folder) override { foldersOpened.push_back(folder); }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void Warn(const std::string& text) override { warnings.push_back(text); }
-    BlockInflater& Inflater() override { return *inflater_; }
-    bool StreamsEntries() const override { return streams; }
-    unsigned Workers() const override { return workers; }
+    void BytesWritten(uint64_t bytes) override { bytesTold += bytes; }
 
-    bool streams = false;  // as the command line does
     unsigned workers = 1;
     int32_t progressMax = -1;
     int32_t progress = 0;
     int messagePumps = 0;
+    uint64_t bytesTold = 0;
     std::vector<std::string> foldersOpened;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;

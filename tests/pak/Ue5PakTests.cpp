@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/MemoryStream.h"
-#include "pak/EntryReader.h"
+#include "fuzz/ReadWholePak.h"
 #include "pak/MemoryBlockInflater.h"
 #include "pak/PakDecryptor.h"
 #include "pak/PakDirectoryIndex.h"
@@ -25,16 +25,6 @@ using test::PakBuilderEntry;
 
 const std::array<uint8_t, 32> kKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                       17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-
-class StringSink : public EntrySink {
-public:
-    void Write(const unsigned char* data, std::size_t size) override {
-        bytes.append(reinterpret_cast<const char*>(data), size);
-    }
-    int64_t Written() const override { return static_cast<int64_t>(bytes.size()); }
-    void Commit() override {}
-    std::string bytes;
-};
 
 std::string Noise(std::size_t size, unsigned seed) {
     std::string out(size, '\0');
@@ -87,17 +77,16 @@ std::map<std::string, std::string> ReadAll(const std::string& bytes, const PakDe
     TMemoryStream pak(std::vector<unsigned char>(bytes.begin(), bytes.end()));
     const PakIndex index = ReadPakIndex(pak, "x.pak", key);
     MemoryBlockInflater inflater;
-    EntryReader reader(pak, index.footer, inflater, key, nullptr);
     std::map<std::string, std::string> files;
-    for (const PakEntry& entry : index.entries) {
-        StringSink sink;
-        try {
-            reader.Read(entry, sink);
-            files[ReadableName(entry)] = sink.bytes;
-        } catch (const std::exception& e) {
-            files[ReadableName(entry)] = std::string("!") + e.what();
-        }
-    }
+    fuzz::ReadEveryEntry(
+        pak, index, key, inflater, [&](const PakEntry& entry, std::string& bytes) { files[ReadableName(entry)] = bytes; },
+        [&](const PakEntry& entry, std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                files[ReadableName(entry)] = std::string("!") + e.what();
+            }
+        });
     if (indexOut) *indexOut = index;
     return files;
 }

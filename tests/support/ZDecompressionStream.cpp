@@ -7,7 +7,7 @@ namespace pakmole {
 TZDecompressionStream::TZDecompressionStream(TStream& source, BlockFormat format) : source_(source) {
     // 16 on top of the window bits asks zlib for a gzip member instead.
     const int windowBits = format == BlockFormat::Gzip ? 16 + MAX_WBITS : MAX_WBITS;
-    if (inflateInit2(&zstream_, windowBits) != Z_OK) throw Exception("Error");
+    if (inflateInit2(&zstream_, windowBits) != Z_OK) throw DecodeError();
 }
 
 TZDecompressionStream::~TZDecompressionStream() { inflateEnd(&zstream_); }
@@ -25,7 +25,7 @@ std::size_t TZDecompressionStream::Read(void* buffer, std::size_t count) {
         const int result = inflate(&zstream_, Z_NO_FLUSH);
         // A stream that asks for a preset dictionary can never go on: without
         // this it would be asked again for ever.
-        if (result < 0 || result == Z_NEED_DICT) throw Exception("Error");
+        if (result < 0 || result == Z_NEED_DICT) throw DecodeError();
         if (result == Z_STREAM_END) ended_ = true;
     }
     return count - zstream_.avail_out;

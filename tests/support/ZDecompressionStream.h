@@ -2,7 +2,7 @@
 // A read-only stream that inflates a zlib (or gzip) stream read from a source stream.
 #include <zlib.h>
 
-#include "BlockInflater.h"
+#include "pak/BlockInflater.h"
 
 #include "base/Stream.h"
 

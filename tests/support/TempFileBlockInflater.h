@@ -6,7 +6,7 @@
 // failure may leave them behind.
 #include <string>
 
-#include "BlockInflater.h"
+#include "pak/BlockInflater.h"
 
 namespace pakmole {
 

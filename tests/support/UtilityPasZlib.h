@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "BlockInflater.h"
+#include "pak/BlockInflater.h"
 #include "base/Stream.h"
 
 namespace pakmole::UtilityPasZlib {

@@ -1,0 +1,10 @@
+#include <cerrno>
+#include <cstring>
+
+#include "SystemError.h"
+
+namespace pakmole {
+
+std::string LastSystemErrorMessage() { return std::strerror(errno); }
+
+}  // namespace pakmole
