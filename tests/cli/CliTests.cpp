@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -181,6 +182,83 @@ TEST(CommandLine, ExtractWritesWhereAndWhatItIsToldAndKeepsThePak) {
     // Its count line names the folder the files are in, with the mount point's "../" taken.
     const std::string written = std::filesystem::canonical(folder / "mount/point/root").string() + "/";
     EXPECT_NE(classic.out.find(" entries extracted to " + written + " ("), std::string::npos) << classic.out;
+}
+
+// The count line tells how many of the selected entries were written; a
+// selection that matches nothing is a mistake, not an empty success.
+TEST(CommandLine, ExtractCountsTheSelectionAndRefusesOneThatMatchesNothing) {
+    test::TempFolder folder;
+    test::PakBuilder()
+        .MountPoint("")
+        .Stored("a.txt", "a")
+        .Stored("b.txt", "b")
+        .Stored("c.ini", "c")
+        .WriteTo(folder / "x.pak");
+    struct Case {
+        std::string include;
+        int status;
+        std::string said;
+    } const cases[] = {
+        {"'*.txt'", 0, "2 of 2 selected entries extracted to "},
+        {"'nomatch*'", 2, "pakmole: no entry matches the --include patterns; nothing was extracted"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli("extract -q --include " + c.include + " -o " + Quoted(folder / "out") + " " +
+                                  Quoted(folder / "x.pak"));
+        EXPECT_EQ(run.status, c.status) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(FileExists(folder / "out/c.ini"));
+}
+
+// Files stay few whatever the workers: thousands of small entries on 64
+// workers with room for only 256 open files.
+TEST(CommandLine, OpenFilesStayFewWhateverTheWorkers) {
+    test::TempFolder folder;
+    test::PakBuilder builder;
+    builder.MountPoint("");
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "d" + std::to_string(i % 7) + "/f" + std::to_string(i) + ".txt";
+        if (i % 2)
+            builder.Stored(name, name);
+        else
+            builder.Compressed(name, name + std::string(100, 'x'));
+    }
+    builder.WriteTo(folder / "many.pak");
+    const CliRun run = RunShell("ulimit -n 256 && " + std::string(PAKMOLE_CLI) + " extract -q -j 64 -o " +
+                                Quoted(folder / "out") + " " + Quoted(folder / "many.pak"));
+    EXPECT_EQ(run.status, 0) << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find("3000 of 3000 entries extracted"), std::string::npos) << run.out.substr(0, 2000);
+    EXPECT_EQ(test::ReadWholeFile(folder / "out/d3/f2999.txt"), "d3/f2999.txt");
+}
+
+// A write the system refuses (here a file-size limit, as a full disk would)
+// fails the entry with the file's name and the system's reason, and leaves
+// no temporary file behind.
+TEST(CommandLine, AWriteTheSystemRefusesNamesTheFileAndLeavesNothing) {
+    test::TempFolder folder;
+    std::string big(300 * 1024, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
+    test::PakBuilder()
+        .MountPoint("")
+        .Stored("small.txt", "small")
+        .Compressed("big.bin", big)
+        .Stored("big-stored.bin", big)
+        .WriteTo(folder / "x.pak");
+    for (const char* workers : {"1", "3"}) {
+        const std::string out = folder / (std::string("out") + workers);
+        // The limit's signal is ignored, so that the write returns its error.
+        const CliRun run = RunShell("trap '' XFSZ; ulimit -f 128 && " + std::string(PAKMOLE_CLI) + " extract -q -j " +
+                                    workers + " -o " + Quoted(out) + " " + Quoted(folder / "x.pak"));
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("failed: big.bin: Cannot write file \"" + out + "/"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("failed: big-stored.bin: Cannot write file"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::strerror(EFBIG)), std::string::npos) << run.out;
+        EXPECT_EQ(test::ReadWholeFile(out + "/small.txt"), "small");
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(out)) left.push_back(entry.path().filename());
+        EXPECT_EQ(left, std::vector<std::string>{"small.txt"});
+    }
 }
 
 TEST(CommandLine, FailedEntriesKeepTheArchiveName) {

@@ -730,6 +730,90 @@ TEST(StreamedEntries, TheHostHandlesItsMessagesWhileALargeEntryGoesThrough) {
     EXPECT_EQ(host.progress, 2);
 }
 
+// The bytes of a large entry are told as its pieces are written, so a
+// progress line moves during the entry, not only after it; an entry of one
+// piece is told whole when it is in place.
+TEST(StreamedEntries, BytesAreToldPieceByPieceDuringALargeEntry) {
+    struct Watch : RecordingHost {
+        uint64_t toldDuringFirstEntry = 0;
+        int toldTimesDuringFirstEntry = 0;
+        void BytesWritten(uint64_t bytes) override {
+            if (progress == 0) {
+                toldDuringFirstEntry += bytes;
+                ++toldTimesDuringFirstEntry;
+            }
+            RecordingHost::BytesWritten(bytes);
+        }
+    };
+    const std::string data = Noise(3 * 1024 * 1024 + 5, 4);
+    struct Case {
+        const char* what;
+        bool compressed;
+        int leastTimes;  // pieces of the large entry
+    } const cases[] = {{"compressed in 64 KiB blocks", true, 48}, {"stored, read in 1 MiB pieces", false, 4}};
+    for (const Case& c : cases) {
+        for (unsigned workers : {1u, 3u}) {
+            PakBuilder builder;
+            builder.MountPoint("");
+            if (c.compressed)
+                builder.Compressed("large.bin", data);
+            else
+                builder.Stored("large.bin", data);
+            PakOnDisk pak(builder.Stored("small.txt", "small").Build());
+            Watch host;
+            host.workers = workers;
+            const JobSummary summary = host.Run(pak.path);
+            EXPECT_TRUE(summary.AllExtracted()) << c.what;
+            EXPECT_GE(host.toldTimesDuringFirstEntry, c.leastTimes) << c.what << ", workers " << workers;
+            EXPECT_EQ(host.toldDuringFirstEntry, data.size()) << c.what << ", workers " << workers;
+            EXPECT_EQ(host.bytesTold, data.size() + 5) << c.what << ", workers " << workers;
+        }
+    }
+}
+
+// A name as long as the file system takes is written: its temporary name
+// beside it is never longer than a name that fits.
+TEST(StreamedEntries, ANameOfTheLongestLengthIsWritten) {
+    const std::string longest(250, 'n');
+    for (unsigned workers : {1u, 3u}) {
+        PakOnDisk pak(PakBuilder()
+                          .MountPoint("")
+                          .Stored(longest + ".a", "one piece")
+                          .Compressed(longest + ".b", Noise(100000, 6), 4096)
+                          .Build());
+        RecordingHost host;
+        host.workers = workers;
+        const JobSummary summary = host.Run(pak.path);
+        EXPECT_TRUE(summary.AllExtracted()) << (summary.failed.empty() ? "" : summary.failed[0].reason);
+        EXPECT_EQ(ReadWholeFile(pak.folder + longest + ".a"), "one piece");
+        EXPECT_EQ(ReadWholeFile(pak.folder + longest + ".b"), Noise(100000, 6));
+    }
+}
+
+// Damaged data is known by the decoder's failure type, whatever its
+// message; any other failure keeps its own message.
+TEST(StreamedEntries, ADecodingFailureIsKnownByItsType) {
+    struct Refusing : BlockInflater {
+        bool decodeError;
+        explicit Refusing(bool decode) : decodeError(decode) {}
+        void InflateBlock(TMemoryStream&, TMemoryStream&, BlockFormat, int64_t) override {
+            if (decodeError) throw EDecodeError("invalid stored block lengths");
+            throw Exception("Error");
+        }
+    };
+    const std::string bytes = PakBuilder().MountPoint("").Compressed("a.bin", "abc").Build();
+    for (const bool decodeError : {true, false}) {
+        PakOnDisk pak(bytes);
+        RecordingHost host;
+        Refusing inflater(decodeError);
+        PakJobOptions options;
+        options.inflater = &inflater;
+        const JobSummary summary = RunPakJob(pak.path, host, options);
+        ASSERT_EQ(summary.failed.size(), 1u);
+        EXPECT_EQ(summary.failed[0].reason, decodeError ? "block 1 of a.bin does not inflate: damaged data" : "Error");
+    }
+}
+
 // Blocks at the edges of the zlib format, as the user sees them: which
 // entries fail with which message and what is on disk, whatever inflates.
 TEST(OddBlocks, EveryInflaterLeavesTheSameFilesAndFailures) {
