@@ -76,10 +76,9 @@ int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgre
         }
         for (const auto& failure : summary.failed)
             std::fprintf(stderr, "pakmole: failed: %s: %s\n", failure.name.c_str(), failure.reason.c_str());
-        // As tar and 7-Zip do: patterns that match nothing are a mistake.
-        if (options.select && summary.selected == 0 && summary.entries > 0) {
+        if (summary.nothingSelected) {
             std::fprintf(stderr, "pakmole: no entry matches the --include patterns; nothing was extracted\n");
-            return kUnreadable;
+            return ExitStatusOf(summary);
         }
         std::printf("%d of %d %sentries extracted to %s (%llu bytes)\n", summary.Extracted(), summary.selected,
                     summary.selected == summary.entries ? "" : "selected ", ShownFolder(summary.outputFolder).c_str(),

@@ -213,7 +213,7 @@ public:
                     Step& step = batch->Add();
                     step.slot = slot;
                     step.piece = piece;
-                    step.plain = piece.method == PieceMethod::Stored && piece.cipher == PakEncryption::None;
+                    step.plain = piece.method == PieceMethod::Stored && piece.cipher == Cipher::None;
                     step.rawAt = rawAt;
                     batch->CountPiece(static_cast<std::size_t>(piece.readLength));
                     if (batch->Full() && !send()) return;

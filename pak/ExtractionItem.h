@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PakFooter.h"
+#include "Cipher.h"
 #include "base/Aes256Ctr.h"
 
 namespace pakmole {
@@ -26,7 +26,7 @@ struct Piece {
     int64_t readLength = 0;  // the bytes to read: length padded to the cipher's 16
     // How the bytes are encrypted; counter mode counts 16-byte blocks from
     // counter on with iv.
-    PakEncryption cipher = PakEncryption::None;
+    Cipher cipher = Cipher::None;
     AesCtrIv iv{};
     uint64_t counter = 0;
     PieceMethod method = PieceMethod::Stored;

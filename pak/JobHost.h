@@ -25,6 +25,9 @@ struct JobSummary {
     std::string writtenFile;   // list mode: the file list written
     bool renamed = false;      // extraction: the archive got its "_unpacked.bak" name
     bool keyUnchecked = false; // encrypted entries, but none that could tell a wrong key
+    // A choice of entries was asked for and matched none: a mistake of the
+    // caller's, as in tar and 7-Zip, not an empty success.
+    bool nothingSelected = false;
 
     bool AllExtracted() const { return failed.empty(); }
     // Written whole: the selected entries that did not fail.
@@ -50,12 +53,9 @@ public:
     // could not be checked), said before any entry is written.
     virtual void Warn(const std::string& /*text*/) {}
 
-    // Optional observations, for progress lines and reports: an entry's
-    // bytes as they are written (a large entry piece by piece), each entry
-    // written, each that failed.
+    // An entry's bytes as they are written (a large entry piece by piece),
+    // for a progress line.
     virtual void BytesWritten(uint64_t /*bytes*/) {}
-    virtual void EntryWritten(const std::string& /*name*/, uint64_t /*bytes*/) {}
-    virtual void EntryFailed(const FailedEntry& /*failure*/) {}
 };
 
 }  // namespace pakmole

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Cipher.h"
 #include "base/Aes256Ctr.h"
 #include "base/Stream.h"
 
@@ -16,7 +17,7 @@ constexpr uint32_t kPakMagic = 0x5A6F12E1;
 constexpr int32_t kNewestPakVersion = 15;
 
 // The encryption method byte of a version 15 footer; older paks use ECB.
-enum class PakEncryption : uint8_t { None = 0, AesEcb = 1, AesCtr = 2 };
+using PakEncryption = Cipher;
 
 struct PakFooter {
     int32_t version = 0;

@@ -155,8 +155,13 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
                          if (options.select && !options.select(entry.name)) return std::nullopt;
                          return destinations.PathOf(entry);
                      });
-        for (const PakEntry& entry : index.entries)
-            if (!entry.deleted && (!options.select || options.select(entry.name))) ++summary.selected;
+        int32_t writable = 0;
+        for (const PakEntry& entry : index.entries) {
+            if (entry.deleted) continue;
+            ++writable;
+            if (!options.select || options.select(entry.name)) ++summary.selected;
+        }
+        summary.nothingSelected = options.select && writable > 0 && summary.selected == 0;
 
         LibdeflateBlockInflater libdeflate;
         ExtractionSettings settings;
@@ -174,11 +179,9 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
             const PakEntry& entry = index.entries[at];
             if (failure) {
                 summary.failed.push_back({ReadableName(entry), Describe(failure)});
-                host.EntryFailed(summary.failed.back());
             } else if (!skipped) {
                 summary.bytesWritten += written;
                 if (written > shownOfEntry) host.BytesWritten(written - shownOfEntry);
-                host.EntryWritten(entry.name, written);
             }
             shownOfEntry = 0;
             ++summary.entries;
@@ -231,6 +234,7 @@ JobSummary RunPakJob(const std::string& pakPath, JobHost& host, const PakJobOpti
 }
 
 JobExitStatus ExitStatusOf(const JobSummary& summary) {
+    if (summary.nothingSelected) return kJobNotDone;
     return summary.AllExtracted() ? kJobAllDone : kJobSomeFailed;
 }
 

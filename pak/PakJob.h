@@ -47,8 +47,9 @@ struct PakJobOptions {
 JobSummary RunPakJob(const std::string& pakPath, JobHost& host, const PakJobOptions& options = {});
 
 // How a job ended, as the exit status of a program that ran it: every
-// selected entry written, some failed, or the job could not run at all (a
-// pak that cannot be read, a key missing or wrong: the front end's catch).
+// selected entry written, some failed, or nothing done (a choice of entries
+// that matched none; a pak that cannot be read or a key missing or wrong
+// raise, and the front end's catch says this status).
 enum JobExitStatus { kJobAllDone = 0, kJobSomeFailed = 1, kJobNotDone = 2 };
 JobExitStatus ExitStatusOf(const JobSummary& summary);
 

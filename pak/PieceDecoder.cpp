@@ -31,7 +31,7 @@ int64_t PieceRoom(const Piece& piece, int64_t itemSize) {
 void DecodePiece(const Piece& piece, const std::string& itemName, TMemoryStream& bytes, const PakDecryptor* key,
                  BlockInflater& inflater, int64_t room, TMemoryStream& output) {
     auto& raw = bytes.MutableBytes();
-    const bool encrypted = piece.cipher != PakEncryption::None;
+    const bool encrypted = piece.cipher != Cipher::None;
     if (encrypted && !raw.empty()) {
         if (!key) throw Exception("the entry is encrypted; a key is needed");
         key->Decrypt(piece.cipher, piece.iv, piece.counter, raw.data(), raw.size());
