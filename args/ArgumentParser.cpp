@@ -62,15 +62,12 @@ Options ParseArguments(Form form, const std::vector<std::string>& words) {
 
 Invocation ParseCommandLine(const std::vector<std::string>& words,
                             const std::function<bool(const std::string&)>& isFile) {
-    Invocation invocation;
-    if (!words.empty() && FindCommand(words.front(), invocation.form)) {
-        invocation.options = ParseArguments(invocation.form, {words.begin() + 1, words.end()});
-        return invocation;
-    }
+    if (words.empty()) return {};
+    if (const std::optional<Form> command = CommandNamed(words.front()))
+        return {*command, ParseArguments(*command, {words.begin() + 1, words.end()})};
     if (words.size() > 1 && !LooksLikeOption(words.front()) && !isFile(words.front()))
         throw Misuse(Form::Classic, "unknown command " + Quoted(words.front()));
-    invocation.options = ParseArguments(Form::Classic, words);
-    return invocation;
+    return {Form::Classic, ParseArguments(Form::Classic, words)};
 }
 
 }  // namespace pakmole

@@ -21,14 +21,10 @@ const char* CommandName(Form form) {
     return nullptr;
 }
 
-bool FindCommand(const std::string& name, Form& form) {
-    for (const FormName& command : kCommands) {
-        if (name == command.command) {
-            form = command.form;
-            return true;
-        }
-    }
-    return false;
+std::optional<Form> CommandNamed(const std::string& name) {
+    for (const FormName& command : kCommands)
+        if (name == command.command) return command.form;
+    return std::nullopt;
 }
 
 std::string CalledAs(Form form) {

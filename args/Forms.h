@@ -2,6 +2,7 @@
 // The ways the programs are called, each with the options it accepts: the
 // native command line's classic form and its commands, and the window
 // program's command line.
+#include <optional>
 #include <string>
 
 namespace pakmole {
@@ -24,7 +25,7 @@ constexpr bool Contains(FormSet set, Form form) { return (set & static_cast<Form
 // The command's name ("info", ...); nullptr for a program's own form.
 const char* CommandName(Form form);
 // The command named so, if any.
-bool FindCommand(const std::string& name, Form& form);
+std::optional<Form> CommandNamed(const std::string& name);
 // How the form is called: "pakmole", "pakmole list", "pakmole.exe".
 std::string CalledAs(Form form);
 

@@ -31,10 +31,6 @@ void PrintHelp(const Command& command, std::FILE* to) {
 }
 
 int Run(const std::vector<std::string>& words) {
-    if (words.empty()) {
-        PrintUsage(stderr);
-        return kUnreadable;
-    }
     Invocation invocation;
     try {
         invocation = ParseCommandLine(words, FileExists);
