@@ -1,7 +1,5 @@
 #include "args/Forms.h"
 
-#include <iterator>
-
 namespace pakmole {
 namespace {
 
