@@ -20,6 +20,7 @@ const char kAbout[] =
     "Such a job shows no message and closes the window; what went wrong is said\n"
     "on the console it was started from. Words after the pak file that are no\n"
     "options are left alone.\n"
+    "\n"
     "Exit status: 0 every entry extracted, 1 some entries failed, 2 the job could\n"
     "not be done or the command line was wrong.\n";
 

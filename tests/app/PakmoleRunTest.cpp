@@ -229,7 +229,9 @@ TEST(PakmoleRunTest, CommandLineWordsItRefusesOrAnswersWithoutAWindow) {
         }
         EXPECT_EQ(program.WaitForExit(30000), c.exitCode);
         EXPECT_FALSE(boxSeen);
-        if (c.exitCode == 0) EXPECT_FALSE(windowSeen);
+        if (c.exitCode == 0) {
+            EXPECT_FALSE(windowSeen);
+        }
         const std::string output = program.Output();
         EXPECT_EQ(output.rfind(c.outputStart, 0), 0u) << output;
         EXPECT_EQ(output.empty(), c.outputStart.empty()) << output;
