@@ -6,11 +6,17 @@
 
 #include "app/ParentConsole.h"
 #include "app/Unit1.h"
+#include "app/WindowCommandLine.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace pakmole;
+    // Answered on the caller's console, with no window and no job.
+    if (const std::optional<std::string> text = InformationAsked()) {
+        ParentConsole().WriteOutputLine(*text);
+        return 0;
+    }
     TApplication application;
     application.Initialize();
     application.SetTitle("Pakmole by Tarvel");

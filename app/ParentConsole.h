@@ -12,16 +12,18 @@ public:
     // Writes the line and a line break to standard error (standard output when
     // only that one is there); without either, the line is dropped.
     void WriteLine(const std::string& line);
+    // The same with standard output first: what the caller asked for
+    // (--version, --help), which a script may pipe on.
+    void WriteOutputLine(const std::string& line);
     // Whether anyone reads the lines: false for a program started from the
     // desktop (a pak dropped on it, a shortcut), which has no streams and no
     // console to attach to.
-    bool Present() { return Output() != nullptr; }
+    bool Present() { return Stream(false) != nullptr; }
 
 private:
-    void* Output();
+    void* Stream(bool outputFirst);
 
-    bool looked_ = false;
-    void* output_ = nullptr;
+    bool triedToAttach_ = false;
 };
 
 }  // namespace pakmole

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/WindowCommandLine.h"
 #include "base/FileSystem.h"
 #include "pak/PakJob.h"
 #include "skin/controls/edits/sDirectoryEdit.h"
@@ -125,22 +126,11 @@ void TForm1::tmr1Timer(TObject*) {
     if (ParamCount() == 0) return;
     try {
         batchMode_ = true;
-        // Keys and the Oodle library come first; then the first argument is
-        // the list switch or the pak, as without them.
-        int first = 1;
-        while ((ParamStr(first) == "--aes-key" || ParamStr(first) == "--oodle") && first < ParamCount()) {
-            if (ParamStr(first) == "--oodle")
-                oodlePath_ = ParamStr(first + 1);
-            else
-                key_ = ParseAesKey(ParamStr(first + 1));
-            first += 2;
-        }
-        if (ParamStr(first) == "-filelist") {
-            listMode_ = true;
-            edt1->SetFileName(ParamStr(first + 1));
-        } else {
-            edt1->SetFileName(ParamStr(first));
-        }
+        const Options options = ReadWindowCommandLine();
+        if (options.key) key_ = options.key;
+        oodlePath_ = options.oodle;
+        listMode_ = options.fileList;
+        edt1->SetFileName(options.pak);
         Button2->Click();
     } catch (...) {
         // Said on the console and in the exit status, and the window closes

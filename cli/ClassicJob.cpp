@@ -3,6 +3,7 @@
 #include "ConsoleHost.h"
 #include "JobReport.h"
 #include "Options.h"
+#include "args/UsageText.h"
 #include "base/Exceptions.h"
 #include "pak/MemoryBlockInflater.h"
 
@@ -28,37 +29,41 @@ std::string ShownFolder(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+const char kAbout[] =
+    "Unpacks every stored and zlib- or gzip-compressed entry of an Unreal Engine pak\n"
+    "file (versions 1 to 15) into a folder tree next to it (archive folder + mount\n"
+    "point + entry name), then renames the pak to <pak file>_unpacked.bak, but only\n"
+    "when every entry was written.\n"
+    "With -filelist, writes the tab-separated list of its entries to\n"
+    "<pak file>_filelist.txt instead and leaves the pak as it is.\n"
+    "The extract command never renames the pak and writes only under its own\n"
+    "folder (see pakmole extract --help).\n"
+    "KEY is the pak's AES-256 key, as base64 or as 0x and 64 hex digits. A key that\n"
+    "does not open the pak is refused before anything is written; where nothing in\n"
+    "the pak can tell, the files are written and stderr says the key could not be\n"
+    "checked.\n"
+    "Oodle entries need the game's own Oodle library: PATH, or one found beside\n"
+    "the game when the pak lies in its Content/Paks folder.\n"
+    "On a terminal a progress line is drawn on stderr.\n";
+
+const char kExitStatus[] =
+    "Exit status: 0 every entry extracted, 1 some entries failed (listed on\n"
+    "stderr), 2 the file could not be read, is not a pak of a known version, or\n"
+    "needs a key that was not given or is wrong, or the command line was wrong.\n";
+
+}  // namespace
+
 void PrintUsage(std::FILE* to) {
-    std::fputs(
-        "Usage: pakmole [--aes-key KEY] [--oodle PATH] [-j N] [-q] <pak file>\n"
-        "       pakmole [--aes-key KEY] -filelist <pak file>\n"
-        "       pakmole info [--aes-key KEY] <pak file>\n"
-        "       pakmole list [--json] [--aes-key KEY] <pak file>\n"
-        "       pakmole extract [-o DIR] [--include PATTERN]... [-j N] [-q] [--aes-key KEY] [--oodle PATH] <pak file>\n"
-        "       pakmole verify [--aes-key KEY] <pak file>\n"
-        "       pakmole <command> --help\n"
-        "\n"
-        "Unpacks every stored and zlib- or gzip-compressed entry of an Unreal Engine pak\n"
-        "file (versions 1 to 15) into a folder tree next to it (archive folder + mount\n"
-        "point + entry name), then renames the pak to <pak file>_unpacked.bak, but only\n"
-        "when every entry was written.\n"
-        "With -filelist, writes the tab-separated list of its entries to\n"
-        "<pak file>_filelist.txt instead and leaves the pak as it is.\n"
-        "The extract command never renames the pak and writes only under its own\n"
-        "folder (see pakmole extract --help).\n"
-        "KEY is the pak's AES-256 key, as base64 or as 0x and 64 hex digits. A key that\n"
-        "does not open the pak is refused before anything is written; where nothing in\n"
-        "the pak can tell, the files are written and stderr says the key could not be\n"
-        "checked.\n"
-        "-j N inflates on N threads (default: one per core); the files are the same.\n"
-        "Oodle entries need the game's own Oodle library: PATH, or one found beside\n"
-        "the game when the pak lies in its Content/Paks folder.\n"
-        "On a terminal a progress line is drawn on stderr; -q leaves it out.\n"
-        "\n"
-        "Exit status: 0 every entry extracted, 1 some entries failed (listed on\n"
-        "stderr), 2 the file could not be read, is not a pak of a known version, or\n"
-        "needs a key that was not given or is wrong.\n",
-        to);
+    std::string text = "Usage: " + Synopsis(Form::Classic) + "\n";
+    for (const Form form : {Form::Info, Form::List, Form::Extract, Form::Verify})
+        text += "       " + Synopsis(form) + "\n";
+    text += "       pakmole <command> --help\n"
+            "       pakmole --version\n\n";
+    text += kAbout;
+    text += "\n" + OptionLines(Form::Classic) + "\n" + kExitStatus;
+    std::fputs(text.c_str(), to);
 }
 
 int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgress) {
@@ -99,43 +104,19 @@ int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgre
     }
 }
 
-int RunClassicJob(const Arguments& all) {
-    // Keys and switches come first; then the first argument is the list switch or the
-    // pak, and anything after the pak is ignored.
-    PakJobOptions options;
-    unsigned workers = 0;
-    bool quiet = false;
-    std::size_t at = 0;
-    try {
-        for (;;) {
-            if (at < all.size() && all[at] == "-q") {
-                quiet = true;
-                ++at;
-            } else if (at + 1 < all.size() && (all[at] == "--aes-key" || all[at] == "-j" || all[at] == "--oodle")) {
-                if (all[at] == "-j")
-                    workers = ParseWorkers(all[at + 1]);
-                else if (all[at] == "--oodle")
-                    options.oodlePath = all[at + 1];
-                else
-                    options.key = ParseAesKey(all[at + 1]);
-                at += 2;
-            } else {
-                break;
-            }
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "pakmole: %s\n", e.what());
-        return kUnreadable;
-    }
-    const bool listMode = at < all.size() && all[at] == "-filelist";
-    const std::size_t pathAt = listMode ? at + 1 : at;
-    if (pathAt >= all.size()) {
-        PrintUsage(stderr);
-        return kUnreadable;
-    }
-    options.listMode = listMode;
-    options.workers = WorkersOrCores(workers);
-    return ReportJob(all[pathAt], options, ShowsProgress(quiet));
+namespace {
+
+int RunClassicJob(const Options& options) {
+    PakJobOptions job;
+    job.listMode = options.fileList;
+    job.key = options.key;
+    job.oodlePath = options.oodle;
+    job.workers = WorkersOrCores(options.workers);
+    return ReportJob(options.pak, job, ShowsProgress(options.quiet));
 }
+
+}  // namespace
+
+const Command kClassicCommand = {Form::Classic, RunClassicJob, kAbout};
 
 }  // namespace pakmole::cli

@@ -4,28 +4,30 @@
 // the window's batch mode; the named commands look into a pak without
 // touching it (info, list, verify) or extract part of it (extract).
 #include <cstdio>
-#include <string>
-#include <vector>
+
+#include "Options.h"
+#include "args/Forms.h"
 
 namespace pakmole::cli {
 
 enum ExitStatus { kAllExtracted = 0, kSomeFailed = 1, kUnreadable = 2 };
 
-using Arguments = std::vector<std::string>;
-
 struct Command {
-    const char* name;
-    int (*run)(const Arguments& args);
+    Form form;
+    // Runs on the options the grammar read, a pak among them.
+    int (*run)(const Options& options);
+    // What the command does, for its --help between the synopsis and the
+    // options.
+    const char* about;
 };
 
-const std::vector<Command>& Commands();
+extern const Command kClassicCommand;
+extern const Command kInfoCommand;
+extern const Command kListCommand;
+extern const Command kExtractCommand;
+extern const Command kVerifyCommand;
 
+// The whole usage: every form's synopsis, the classic form's prose and options.
 void PrintUsage(std::FILE* to);
-int RunClassicJob(const Arguments& args);
-
-int RunInfo(const Arguments& args);
-int RunList(const Arguments& args);
-int RunExtract(const Arguments& args);
-int RunVerify(const Arguments& args);
 
 }  // namespace pakmole::cli

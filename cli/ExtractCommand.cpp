@@ -11,8 +11,7 @@
 namespace pakmole::cli {
 
 namespace {
-const char kUsage[] =
-    "Usage: pakmole extract [-o DIR] [--include PATTERN]... [-j N] [-q] [--aes-key KEY] [--oodle PATH] <pak file>\n\n"
+const char kAbout[] =
     "Extracts the pak's entries into DIR, by default a folder named after the pak\n"
     "without its extension, beside the pak (Game.pak: Game/). Nothing is written\n"
     "outside that folder: each entry goes to DIR + mount point + name, where the\n"
@@ -20,8 +19,8 @@ const char kUsage[] =
     "(../../../MyGame/Content/a.uasset goes to DIR/MyGame/Content/a.uasset).\n"
     "The pak is never renamed. With --include, only the entries whose name\n"
     "(relative to the mount point, with '/') matches one of the glob patterns;\n"
-    "'*' and '?' stay within a folder. -j N inflates on N threads (default: one per\n"
-    "core). On a terminal a progress line is drawn on stderr; -q leaves it out.\n"
+    "'*' and '?' stay within a folder. On a terminal a progress line is drawn on\n"
+    "stderr.\n"
     "Oodle entries are decoded by the game's own Oodle library: the one given with\n"
     "--oodle, else one found beside the game of a pak in its Content/Paks folder\n"
     "(the game's Binaries and Engine/Binaries/ThirdParty/Oodle folders).\n";
@@ -38,13 +37,8 @@ std::string DefaultOutputFolder(const std::string& pak) {
         name += "_extracted";
     return folder + name + "/";
 }
-}
 
-int RunExtract(const Arguments& args) {
-    Options options;
-    Accepts accepts;
-    accepts.output = accepts.include = accepts.workers = accepts.quiet = accepts.oodle = true;
-    if (const std::optional<int> status = ParseCommand(args, accepts, kUsage, options)) return *status;
+int RunExtract(const Options& options) {
     PakJobOptions job;
     job.key = options.key;
     job.oodlePath = options.oodle;
@@ -64,10 +58,8 @@ int RunExtract(const Arguments& args) {
     return ReportJob(options.pak, job, ShowsProgress(options.quiet));
 }
 
-const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {
-        {"info", RunInfo}, {"list", RunList}, {"extract", RunExtract}, {"verify", RunVerify}};
-    return commands;
-}
+}  // namespace
+
+const Command kExtractCommand = {Form::Extract, RunExtract, kAbout};
 
 }  // namespace pakmole::cli

@@ -16,12 +16,10 @@
 namespace pakmole::cli {
 namespace {
 
-// Runs body on the pak the arguments name; usage errors and unreadable paks
-// end with status 2 and a message.
+// Runs body on the pak the options name; an unreadable pak ends with status
+// 2 and a message.
 template <typename Body>
-int WithPak(const Arguments& args, Accepts accepts, const char* usage, Body body) {
-    Options options;
-    if (const std::optional<int> status = ParseCommand(args, accepts, usage, options)) return *status;
+int WithPak(const Options& options, Body body) {
     try {
         OpenedPak view(options.pak, options.key);
         return body(view, options);
@@ -70,14 +68,8 @@ std::string JsonString(const std::string& text) {
     return out + "\"";
 }
 
-}  // namespace
-
-int RunInfo(const Arguments& args) {
-    return WithPak(args, {}, "Usage: pakmole info [--aes-key KEY] <pak file>\n\n"
-                             "Prints the pak's version and footer, mount point, entry count, compression\n"
-                             "methods, what is encrypted and how, the pakchunk index (version 14 and\n"
-                             "later), whether the directory index is flat or nested (version 10 and later),\n"
-                             "and whether the index matches its stored hash.\n",
+int RunInfo(const Options& options) {
+    return WithPak(options,
                    [](OpenedPak& view, const Options& options) {
                        const PakIndex& index = view.index;
                        const PakFooter& footer = index.footer;
@@ -119,12 +111,8 @@ int RunInfo(const Arguments& args) {
                    });
 }
 
-int RunList(const Arguments& args) {
-    Accepts accepts;
-    accepts.json = true;
-    return WithPak(args, accepts, "Usage: pakmole list [--json] [--aes-key KEY] <pak file>\n\n"
-                                  "One line per entry: name, size, stored size, method, encrypted (tab-separated),\n"
-                                  "or with --json one array of objects for scripts.\n",
+int RunList(const Options& options) {
+    return WithPak(options,
                    [](OpenedPak& view, const Options& options) {
                        const PakFooter& footer = view.index.footer;
                        if (options.json) std::printf("[");
@@ -156,12 +144,8 @@ int RunList(const Arguments& args) {
                    });
 }
 
-int RunVerify(const Arguments& args) {
-    return WithPak(args, {}, "Usage: pakmole verify [--aes-key KEY] <pak file>\n\n"
-                             "Checks every entry's bytes against the SHA-1 the pak records for them and\n"
-                             "lists the entries that do not match (exit status 1 if any). An encrypted\n"
-                             "entry whose hash covers its decrypted bytes needs the key (exit status 2\n"
-                             "without it); a key that does not open the pak is refused (exit status 2).\n",
+int RunVerify(const Options& options) {
+    return WithPak(options,
                    [](OpenedPak& view, const Options&) {
                        const VerifySummary summary = VerifyPak(
                            view, [](const PakEntry& entry, EntryVerdict verdict, const std::string& why) {
@@ -191,5 +175,23 @@ int RunVerify(const Arguments& args) {
                        return summary.needKey ? kUnreadable : kAllExtracted;
                    });
 }
+
+}  // namespace
+
+const Command kInfoCommand = {Form::Info, RunInfo,
+    "Prints the pak's version and footer, mount point, entry count, compression\n"
+    "methods, what is encrypted and how, the pakchunk index (version 14 and\n"
+    "later), whether the directory index is flat or nested (version 10 and later),\n"
+    "and whether the index matches its stored hash.\n"};
+
+const Command kListCommand = {Form::List, RunList,
+    "One line per entry: name, size, stored size, method, encrypted (tab-separated),\n"
+    "or with --json one array of objects for scripts.\n"};
+
+const Command kVerifyCommand = {Form::Verify, RunVerify,
+    "Checks every entry's bytes against the SHA-1 the pak records for them and\n"
+    "lists the entries that do not match (exit status 1 if any). An encrypted\n"
+    "entry whose hash covers its decrypted bytes needs the key (exit status 2\n"
+    "without it); a key that does not open the pak is refused (exit status 2).\n"};
 
 }  // namespace pakmole::cli

@@ -182,7 +182,7 @@ TEST(PakmoleRunTest, SwitchesThatAreNoPakPathSayWhyOnStandardError) {
     };
     const Case cases[] = {
         {{"-filelist"}, "pakmole: Cannot open file \"\""},  // the empty path after a lone switch
-        {{"-FILELIST", "x.pak"}, "-FILELIST"},              // not the switch: taken as the pak path
+        {{"-FILELIST", "x.pak"}, "-FILELIST"},              // not the switch: an unknown option
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[0]);
@@ -190,6 +190,55 @@ TEST(PakmoleRunTest, SwitchesThatAreNoPakPathSayWhyOnStandardError) {
         EXPECT_FALSE(run.boxSeen);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+    }
+}
+
+// The command line is read by the grammar the native one shares: --version
+// and --help answer on the console without a window, and a word it refuses
+// ends the run by itself with exit status 2 and one line naming the word,
+// before any job.
+TEST(PakmoleRunTest, CommandLineWordsItRefusesOrAnswersWithoutAWindow) {
+    struct Case {
+        std::vector<std::string> arguments;  // "PAK" stands for a sample pak
+        int exitCode;
+        std::string outputStart;  // "" for no output at all
+        std::string errors;       // all of standard error
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, "pakmole " PAKMOLE_VERSION "\n", ""},
+        {{"--help"}, 0, "Usage: pakmole.exe [--aes-key KEY] [--oodle PATH] [-filelist] [<pak file>]\n", ""},
+        {{"--foo", "PAK"}, 2, "", "pakmole: unknown option \"--foo\" (see pakmole.exe --help)\n"},
+        {{"-q", "PAK"}, 2, "", "pakmole: unknown option \"-q\" (see pakmole.exe --help)\n"},
+        {{"PAK", "-filelist"}, 2, "", "pakmole: unexpected argument \"-filelist\" after the pak (see pakmole.exe --help)\n"},
+        {{"-filelist", "--aes-key"}, 2, "", "pakmole: option \"--aes-key\" needs a value (see pakmole.exe --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        test::TempFolder folder;
+        const std::string pak = WriteSamplePak(folder);
+        std::vector<std::string> arguments = c.arguments;
+        for (std::string& word : arguments)
+            if (word == "PAK") word = pak;
+        PakmoleProcess program(arguments, true);
+        bool windowSeen = false, boxSeen = false;
+        const DWORD start = GetTickCount();
+        while (program.Running() && GetTickCount() - start < 30000) {
+            windowSeen = windowSeen || program.FindWindowOfClass("TForm1");
+            boxSeen = boxSeen || program.FindWindowOfClass("TMessageForm") || program.FindWindowOfClass("#32770");
+            Sleep(20);
+        }
+        EXPECT_EQ(program.WaitForExit(30000), c.exitCode);
+        EXPECT_FALSE(boxSeen);
+        if (c.exitCode == 0) {
+            EXPECT_FALSE(windowSeen);
+        }
+        const std::string output = program.Output();
+        EXPECT_EQ(output.rfind(c.outputStart, 0), 0u) << output;
+        EXPECT_EQ(output.empty(), c.outputStart.empty()) << output;
+        EXPECT_EQ(program.Errors(), c.errors);
+        EXPECT_TRUE(Exists(pak)) << "a job ran";
+        EXPECT_FALSE(Exists(pak + "_filelist.txt")) << "a job ran";
+        EXPECT_FALSE(Exists(folder / "Game")) << "a job ran";
     }
 }
 

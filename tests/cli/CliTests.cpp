@@ -137,7 +137,7 @@ TEST(CommandLine, InfoListAndVerifyTellWhatIsInAPak) {
          {"4 of 4 entries match their SHA-1"}},
         {"verify --help", 0, {"Usage: pakmole verify"}},
         {"list", 2, {"Usage: pakmole list"}},
-        {"list --bogus x.pak", 2, {"unexpected argument \"--bogus\""}},
+        {"list --bogus x.pak", 2, {"pakmole: unknown option \"--bogus\" (see pakmole list --help)\n"}},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
@@ -421,6 +421,64 @@ std::set<std::string> FilesUnder(const std::string& folder) {
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
         if (item.is_regular_file()) files.insert(std::filesystem::relative(item.path(), folder).generic_string());
     return files;
+}
+
+// A command line the grammar refuses runs no job: exit status 2, one line
+// naming the word, nothing written and the pak's name kept.
+TEST(CommandLine, AWrongCommandLineDoesNothingAndNamesTheWord) {
+    // "PAK" stands for the pak's path, quoted in the arguments.
+    struct Case {
+        std::string arguments;
+        std::string said;
+    } const cases[] = {
+        {"lsit PAK", "pakmole: unknown command \"lsit\" (see pakmole --help)\n"},
+        {"PAK -o out", "pakmole: unexpected argument \"-o\" after the pak (see pakmole --help)\n"},
+        {"PAK extra", "pakmole: unexpected argument \"extra\" after the pak (see pakmole --help)\n"},
+        {"--foo PAK", "pakmole: unknown option \"--foo\" (see pakmole --help)\n"},
+        {"-q=1 PAK", "pakmole: option \"-q\" takes no value (see pakmole --help)\n"},
+        {"-filelist --aes-key", "pakmole: option \"--aes-key\" needs a value (see pakmole --help)\n"},
+        {"extract --json PAK", "pakmole: unknown option \"--json\" (see pakmole extract --help)\n"},
+        {"extract PAK -o", "pakmole: option \"-o\" needs a value (see pakmole extract --help)\n"},
+        {"verify PAK PAK", "pakmole: unexpected argument \"PAK\" after the pak (see pakmole verify --help)\n"},
+    };
+    auto withPak = [](std::string text, const std::string& pak) {
+        for (std::size_t at; (at = text.find("PAK")) != std::string::npos;) text.replace(at, 3, pak);
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        test::TempFolder folder;
+        const std::string pak = folder / "Game.pak";
+        test::PakBuilder().MountPoint("").Stored("a.txt", "a").WriteTo(pak);
+        const CliRun run = RunShell("cd " + Quoted(folder.Path()) + " && " + PAKMOLE_CLI + " " +
+                                    withPak(c.arguments, Quoted(pak)));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, withPak(c.said, pak));
+        EXPECT_EQ(FilesUnder(folder.Path()), std::set<std::string>{"Game.pak"});
+    }
+}
+
+// What the grammar reads besides: --version, "--" before a pak whose name
+// starts with '-', and a value joined to its option with '='.
+TEST(CommandLine, VersionEndOfOptionsAndJoinedValues) {
+    const CliRun version = RunCli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pakmole " PAKMOLE_VERSION "\n");
+
+    test::TempFolder folder;
+    test::PakBuilder().MountPoint("").Stored("a.txt", "a").WriteTo(folder / "-weird.pak");
+    const CliRun weird = RunShell("cd " + Quoted(folder.Path()) + " && " + PAKMOLE_CLI + " -q -- -weird.pak");
+    EXPECT_EQ(weird.status, 0) << weird.out;
+    EXPECT_EQ(FilesUnder(folder.Path()), (std::set<std::string>{"-weird.pak_unpacked.bak", "a.txt"})) << weird.out;
+
+    const CliRun joined =
+        RunCli("info --aes-key=" + std::string(kKey) + " " + RealPak("repak/pack_v9_compress_encrypt_encryptindex.pak"));
+    EXPECT_EQ(joined.status, 0) << joined.out;
+    EXPECT_NE(joined.out.find("encrypted index:    yes"), std::string::npos) << joined.out;
+
+    const CliRun output = RunCli("extract --output=" + Quoted(folder / "out") + " " + Quoted(folder / "-weird.pak_unpacked.bak"));
+    EXPECT_EQ(output.status, 0) << output.out;
+    EXPECT_EQ(test::ReadWholeFile(folder / "out/a.txt"), "a");
 }
 
 // Entries encrypted under a plain index with a wrong but well-formed key:
