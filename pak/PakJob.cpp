@@ -49,6 +49,8 @@ struct JobPak {
         bool askedForEntries = false;
         for (;;) {
             try {
+                // The file is let go first: it is opened without sharing.
+                pak.reset();
                 pak = std::make_unique<OpenedPak>(pakPath, key, FileMode::OpenReadExclusive);
                 if (!checkEntryKey) return;
                 if (!pak->decryptor) {
