@@ -37,11 +37,12 @@ TsAnimFrame FrameAt(double alpha, TsAnimMode mode, const ZoomRect& r) {
 
 }  // namespace
 
-std::vector<TsAnimFrame> ShowFrames(int time, uint8_t finalAlpha, TsAnimMode mode, int32_t width, int32_t height) {
+std::vector<TsAnimFrame> ShowFrames(int time, uint8_t finalAlpha, TsAnimMode mode, int32_t width, int32_t height,
+                                    TsShowPace pace) {
     std::vector<TsAnimFrame> frames;
     const int n = std::max(0, time) / kAnimationFrameMs;
     if (n < 1) return frames;
-    const double step = static_cast<double>(finalAlpha) / n;
+    const double step = static_cast<double>(finalAlpha) / (pace == TsShowPace::spDialog ? n + 1 : n);
     const double dx = width / (8.0 * n), dy = height / (8.0 * n);
     ZoomRect r{width / 8.0, height / 8.0, width - width / 8.0, height - height / 8.0};
     double alpha = 0;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "skin/controls/dialogs/vlDials.h"
@@ -233,6 +235,137 @@ HWND OpenTestDialog(DWORD style, HWND owner) {
 }
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+// One screen point read over and over from a thread of its own while this
+// thread shows or hides a dialog (a show plays inside ShowWindow): every
+// value that differs from the one read before it.
+class ScreenSampler {
+public:
+    explicit ScreenSampler(POINT at) : at_(at), thread_([this] { Run(); }) {}
+    ~ScreenSampler() { Stop(); }
+    ScreenSampler(const ScreenSampler&) = delete;
+    ScreenSampler& operator=(const ScreenSampler&) = delete;
+    std::vector<COLORREF> Stop() {
+        if (thread_.joinable()) {
+            stop_ = true;
+            thread_.join();
+        }
+        return values_;
+    }
+
+private:
+    void Run() {
+        HDC screen = GetDC(nullptr);
+        while (!stop_) {
+            const COLORREF c = GetPixel(screen, at_.x, at_.y);
+            if (values_.empty() || values_.back() != c) values_.push_back(c);
+        }
+        ReleaseDC(nullptr, screen);
+    }
+    POINT at_;
+    std::atomic<bool> stop_{false};
+    std::vector<COLORREF> values_;
+    std::thread thread_;
+};
+
+int VisibleThreadPictureWindows() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (std::string(name) == "TvlPictureWindow" && IsWindowVisible(window)) ++*reinterpret_cast<int*>(found);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+int BrightestChannel(COLORREF c) { return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}); }
+
+// The alphas of the frames that a value read at a point of the picture shows
+// (the layered picture lies over black on this screen), for the values read
+// from the one before the picture to the one after it.
+std::vector<int> AlphasSeen(const std::vector<COLORREF>& values, COLORREF whole) {
+    std::vector<int> alphas;
+    const int full = BrightestChannel(whole);
+    for (COLORREF v : values) alphas.push_back((BrightestChannel(v) * 255 + full / 2) / full);
+    return alphas;
+}
+
+// Whether every alpha seen is one of the frames' (within the rounding of the
+// screen's 8-bit channels), in their order.
+::testing::AssertionResult SeenInOrderOf(const std::vector<int>& seen, const std::vector<int>& frames) {
+    std::size_t next = 0;
+    for (int a : seen) {
+        while (next < frames.size() && std::abs(frames[next] - a) > 2) ++next;
+        if (next == frames.size()) return ::testing::AssertionFailure() << "alpha " << a << " is no frame's, or out of order";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// With a non-zero Time in the manager's dialog settings, a skinned dialog
+// appears through its picture fading in where it is about to be shown, and
+// leaves its picture behind to fade out when a button of its own destroys
+// it. Read on the screen, where a layered picture lies over black: a point's
+// brightness is the frame's alpha times the dialog's own colour there.
+TEST_F(DialogSkinTest, ShowAndHideFadeTheDialogsPictureInAndOutInTheirSteps) {
+    // Where the dialog stands, and its brightest point there, shown plainly.
+    HWND dialog = OpenTestDialog(kDialogStyle, Owner());
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(150);
+    ASSERT_NE(ProviderOfDialog(dialog), nullptr);
+    RECT r;
+    GetWindowRect(dialog, &r);
+    const TBitmap32 plain = GrabWindow(dialog);
+    POINT bright{0, 0};
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x)
+            if (BrightestChannel(plain.Pixel(x, y) & 0xFFFFFF) > BrightestChannel(plain.Pixel(bright.x, bright.y) & 0xFFFFFF))
+                bright = POINT{x, y};
+    const uint32_t p = plain.Pixel(bright.x, bright.y);
+    const COLORREF whole = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    ASSERT_GE(BrightestChannel(whole), 128) << "a point bright enough to tell the steps apart";
+    const POINT at{r.left + bright.x, r.top + bright.y};
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    PumpFor(100);
+
+    // 120 ms: ten frames and one, the alpha 255 / 11 higher in each.
+    manager->AnimEffects().DialogShow.Time = 120;
+    manager->AnimEffects().DialogShow.Mode = TvlAnimType::atFading;
+    ScreenSampler showing(at);
+    dialog = OpenTestDialog(kDialogStyle, Owner());
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(100);
+    std::vector<COLORREF> values = showing.Stop();
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values.back(), whole) << "the dialog itself at the end";
+    std::vector<int> seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end()), whole);
+    EXPECT_TRUE(SeenInOrderOf(seen, {23, 46, 70, 93, 116, 139, 162, 185, 209, 232, 255}));
+    EXPECT_GE(seen.size(), 4u) << "the picture was seen in several steps";
+    EXPECT_EQ(VisibleThreadPictureWindows(), 0);
+    EXPECT_EQ(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "the dialog is itself again";
+
+    // 36 ms: three frames and one, from 170 down by 85.
+    manager->AnimEffects().DialogHide.Time = 36;
+    manager->AnimEffects().DialogHide.Mode = TvlAnimType::atFading;
+    ScreenSampler hiding(at);
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(VisibleThreadPictureWindows(), 1) << "the dialog's picture stays behind it";
+    PumpUntil([] { return VisibleThreadPictureWindows() == 0; }, 2000);
+    PumpFor(50);
+    values = hiding.Stop();
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values.front(), whole);
+    seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end() - 1), whole);
+    EXPECT_TRUE(SeenInOrderOf(seen, {170, 85, 0})) << "frames of a hide";
+    EXPECT_GE(seen.size(), 1u);
+    EXPECT_EQ(VisibleThreadPictureWindows(), 0);
+    manager->AnimEffects().DialogShow.Time = 0;
+    manager->AnimEffects().DialogHide.Time = 0;
+}
 
 TEST_F(DialogSkinTest, CloseButtonAnswersByTheDialogsClass) {
     for (const bool noClose : {false, true}) {
