@@ -165,6 +165,8 @@ void TsSkinProvider::AnimHideForm() {
     };
     AnimHidePicture(std::move(hideWindow_), std::move(hidePicture_), hideAt_, hide.Time, AnimModeOf(hide.Mode), 255,
                     after);
+    // No message loop is left to step the frames.
+    if (const TApplication* app = Application(); app && app->Terminated()) FinishHideAnimation();
 }
 
 void TsSkinProvider::SnapWhileMoving(WINDOWPOS& position) {

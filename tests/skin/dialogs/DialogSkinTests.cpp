@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "skin/controls/dialogs/vlDials.h"
@@ -24,6 +22,7 @@
 #include "tests/skin/adapters/ButtonPictures.h"
 #include "tests/skin/adapters/SkinnedForm.h"
 #include "tests/skin/manager/ManagerTestSupport.h"
+#include "tests/support/ScreenSampler.h"
 #include "tests/ui/GuiObjectCounts.h"
 #include "tests/ui/GuiTestSupport.h"
 #include "ui/CustomForm.h"
@@ -236,38 +235,6 @@ HWND OpenTestDialog(DWORD style, HWND owner) {
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-// One screen point read over and over from a thread of its own while this
-// thread shows or hides a dialog (a show plays inside ShowWindow): every
-// value that differs from the one read before it.
-class ScreenSampler {
-public:
-    explicit ScreenSampler(POINT at) : at_(at), thread_([this] { Run(); }) {}
-    ~ScreenSampler() { Stop(); }
-    ScreenSampler(const ScreenSampler&) = delete;
-    ScreenSampler& operator=(const ScreenSampler&) = delete;
-    std::vector<COLORREF> Stop() {
-        if (thread_.joinable()) {
-            stop_ = true;
-            thread_.join();
-        }
-        return values_;
-    }
-
-private:
-    void Run() {
-        HDC screen = GetDC(nullptr);
-        while (!stop_) {
-            const COLORREF c = GetPixel(screen, at_.x, at_.y);
-            if (values_.empty() || values_.back() != c) values_.push_back(c);
-        }
-        ReleaseDC(nullptr, screen);
-    }
-    POINT at_;
-    std::atomic<bool> stop_{false};
-    std::vector<COLORREF> values_;
-    std::thread thread_;
-};
-
 int VisibleThreadPictureWindows() {
     int count = 0;
     EnumThreadWindows(
@@ -280,29 +247,6 @@ int VisibleThreadPictureWindows() {
         },
         reinterpret_cast<LPARAM>(&count));
     return count;
-}
-
-int BrightestChannel(COLORREF c) { return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}); }
-
-// The alphas of the frames that a value read at a point of the picture shows
-// (the layered picture lies over black on this screen), for the values read
-// from the one before the picture to the one after it.
-std::vector<int> AlphasSeen(const std::vector<COLORREF>& values, COLORREF whole) {
-    std::vector<int> alphas;
-    const int full = BrightestChannel(whole);
-    for (COLORREF v : values) alphas.push_back((BrightestChannel(v) * 255 + full / 2) / full);
-    return alphas;
-}
-
-// Whether every alpha seen is one of the frames' (within the rounding of the
-// screen's 8-bit channels), in their order.
-::testing::AssertionResult SeenInOrderOf(const std::vector<int>& seen, const std::vector<int>& frames) {
-    std::size_t next = 0;
-    for (int a : seen) {
-        while (next < frames.size() && std::abs(frames[next] - a) > 2) ++next;
-        if (next == frames.size()) return ::testing::AssertionFailure() << "alpha " << a << " is no frame's, or out of order";
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // With a non-zero Time in the manager's dialog settings, a skinned dialog
@@ -318,16 +262,10 @@ TEST_F(DialogSkinTest, ShowAndHideFadeTheDialogsPictureInAndOutInTheirSteps) {
     ASSERT_NE(ProviderOfDialog(dialog), nullptr);
     RECT r;
     GetWindowRect(dialog, &r);
-    const TBitmap32 plain = GrabWindow(dialog);
-    POINT bright{0, 0};
-    for (int y = 0; y < plain.Height(); ++y)
-        for (int x = 0; x < plain.Width(); ++x)
-            if (BrightestChannel(plain.Pixel(x, y) & 0xFFFFFF) > BrightestChannel(plain.Pixel(bright.x, bright.y) & 0xFFFFFF))
-                bright = POINT{x, y};
-    const uint32_t p = plain.Pixel(bright.x, bright.y);
-    const COLORREF whole = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    const TBrightPoint bright = BrightestPoint(GrabWindow(dialog));
+    const COLORREF whole = bright.Color;
     ASSERT_GE(BrightestChannel(whole), 128) << "a point bright enough to tell the steps apart";
-    const POINT at{r.left + bright.x, r.top + bright.y};
+    const POINT at{r.left + bright.At.x, r.top + bright.At.y};
     SendMessageA(dialog, WM_COMMAND, IDOK, 0);
     PumpFor(100);
 
