@@ -169,6 +169,36 @@ void TsSkinProvider::AnimHideForm() {
     if (const TApplication* app = Application(); app && app->Terminated()) FinishHideAnimation();
 }
 
+void TsSkinProvider::BeginSkinChange() {
+    changeWindow_.reset();
+    if (!MayAnimate() || !IsWindowVisible(form_->Handle()) || IsIconic(form_->Handle())) return;
+    changePicture_ = PictureOf(form_);
+    const TRect32 r = WindowRectOf(form_->Handle());
+    changeAt_ = POINT{r.Left, r.Top};
+    // Not owned by the form, so that it can stay over it as the hide pictures do.
+    changeWindow_ = std::make_unique<TvlPictureWindow>();
+    if (!changeWindow_->Create(nullptr)) {
+        changeWindow_.reset();
+        return;
+    }
+    changeWindow_->PlaceAbove(form_->Handle());
+    changeWindow_->TakeRegionOf(form_->Handle());
+    changeWindow_->Show(changePicture_, changeAt_, 255);
+}
+
+void TsSkinProvider::EndSkinChange(bool fade, uint16_t time, TvlAnimType mode) {
+    if (!changeWindow_) return;
+    if (!fade || !PaintsFrame() || !form_->HandleAllocated()) {
+        changeWindow_.reset();
+        return;
+    }
+    // The new look is painted under the old one before the old one fades.
+    frameStale_ = true;
+    RedrawWindow(form_->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+    AnimHidePicture(std::move(changeWindow_), std::move(changePicture_), changeAt_, time, AnimModeOf(mode), 255);
+}
+
 void TsSkinProvider::SnapWhileMoving(WINDOWPOS& position) {
     const HWND h = form_->Handle();
     if ((position.flags & SWP_NOMOVE) || !IsWindowVisible(h) || IsZoomed(h)) return;
