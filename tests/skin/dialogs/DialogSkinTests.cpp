@@ -235,17 +235,16 @@ HWND OpenTestDialog(DWORD style, HWND owner) {
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
+BOOL CALLBACK CountPictureWindow(HWND window, LPARAM count) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) == "TvlPictureWindow" && IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 int VisibleThreadPictureWindows() {
     int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            char name[64] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (std::string(name) == "TvlPictureWindow" && IsWindowVisible(window)) ++*reinterpret_cast<int*>(found);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), CountPictureWindow, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 
