@@ -28,6 +28,10 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
 TCustomForm::~TCustomForm() { Screen().RemoveForm(this); }
 
 void TCustomForm::BeforeDestruction() {
+    // A form that goes while it is shown is hidden first, while its
+    // components still stand to hear it (the main form of an ending
+    // application vanishes through its skin's picture that way).
+    if (HandleAllocated() && IsWindowVisible(Handle())) ShowWindow(Handle(), SW_HIDE);
     Screen().RemoveForm(this);
     if (TApplication* app = Application()) app->FormDestroying(this);
     TWinControl::BeforeDestruction();

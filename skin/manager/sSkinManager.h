@@ -241,7 +241,6 @@ private:
     TCustomForm* watchedForm_ = nullptr;
     TWndMethod watchedPrevious_;
     WPARAM minimizeCommand_ = 0;  // SC_MINIMIZE or SC_RESTORE under way, 0 when none
-    bool hideAnimated_ = false;
 };
 
 }  // namespace pakmole

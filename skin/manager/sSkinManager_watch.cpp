@@ -53,13 +53,6 @@ void TsSkinManager::WatchMessage(TMessage& message) {
             if ((command == SC_MINIMIZE || command == SC_RESTORE) && SkinApplied()) minimizeCommand_ = command;
             break;
         }
-        case WM_WINDOWPOSCHANGED: {
-            const TApplication* app = Application();
-            const TvlFormHide& hide = animEffects_.FormHide;
-            if (app && app->Terminated() && LayeredWindowsAvailable() && hide.Active && hide.Time != 0)
-                hideAnimated_ = true;  // once per run; the window animations play it
-            break;
-        }
         case WM_THEMECHANGED:
             // A skinned window keeps its look whatever the system theme does.
             message.Result = 0;

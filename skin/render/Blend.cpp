@@ -69,4 +69,11 @@ void FillColor(TBitmap32& target, const TRect32& rect, int32_t color, int alpha)
     for (int y = r.Top; y < r.Bottom; ++y) std::fill(target.Row(y) + r.Left, target.Row(y) + r.Right, p);
 }
 
+void MakeOpaque(TBitmap32& target) {
+    for (int y = 0; y < target.Height(); ++y) {
+        uint32_t* row = target.Row(y);
+        for (int x = 0; x < target.Width(); ++x) row[x] |= 0xFF000000u;
+    }
+}
+
 }  // namespace pakmole

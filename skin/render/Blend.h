@@ -22,6 +22,10 @@ int32_t Mix(int32_t a, int32_t b, double x);
 // Every pixel of the rectangle becomes color with the given alpha.
 void FillColor(TBitmap32& target, const TRect32& rect, int32_t color, int alpha = 255);
 
+// Every pixel gets alpha 255, its colour kept: a window picture shown at one
+// alpha for all its pixels (Wine blends by the picture's own alpha even then).
+void MakeOpaque(TBitmap32& target);
+
 // The rectangle cut to the bitmap (may come out empty).
 TRect32 ClipToBitmap(const TRect32& rect, const TBitmap32& bitmap);
 

@@ -1,5 +1,7 @@
 #include "skin/render/FadeSteps.h"
 
+#include <algorithm>
+
 #include "skin/render/Blend.h"
 
 namespace pakmole {
@@ -10,6 +12,18 @@ int32_t FadeStartLevel(int32_t level, int32_t iterations) { return (level >= ite
 
 int32_t FadeStepsShown(int32_t level, int32_t iterations) {
     return level > 1 && level <= iterations ? level - 1 : 0;
+}
+
+int32_t FadeDistance(int32_t offset, bool forward, int32_t sectionIterations) {
+    const int32_t at = std::clamp(offset, 0, std::max(0, sectionIterations));
+    return forward ? at : sectionIterations - at;
+}
+
+int32_t FadeOffsetAfter(int32_t offset, bool forward, int32_t distance, int32_t shown, int32_t iterations) {
+    // A fast fade covers its distance in fewer frames.
+    const int32_t moved =
+        iterations > 0 ? static_cast<int32_t>(static_cast<int64_t>(std::clamp(shown, 0, iterations)) * distance / iterations) : 0;
+    return forward ? offset - moved : offset + moved;
 }
 
 uint8_t FadeWeight(int32_t level, int32_t iterations) {

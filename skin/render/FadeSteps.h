@@ -15,9 +15,19 @@ int32_t FadeIterations(int32_t sectionIterations, bool fast);
 int32_t FadeStartLevel(int32_t level, int32_t iterations);
 
 // Frames a fade has shown when a new change cuts it short at level (the step
-// it would show next): the change that follows starts from the last of them
-// and takes as many steps back. 0 when it had shown none or had ended.
+// it would show next): the change that follows starts from the last of them.
+// 0 when it had shown none or had ended.
 int32_t FadeStepsShown(int32_t level, int32_t iterations);
+
+// Where the look on the screen lies between the two ends of a control's
+// fades (its resting look and the livelier one), counted in the section's
+// steps from the livelier end: the section's count at rest, 0 at the other.
+// A fade toward one end takes as many steps as lie between: forward the
+// offset, back the section's count less it.
+int32_t FadeDistance(int32_t offset, bool forward, int32_t sectionIterations);
+// The offset once a fade that started at offset, toward the livelier end or
+// back, covering distance steps in iterations frames, has shown shown of them.
+int32_t FadeOffsetAfter(int32_t offset, bool forward, int32_t distance, int32_t shown, int32_t iterations);
 
 // The fade has shown its last frame and must stop at this tick.
 inline bool FadeExhausted(int32_t level, int32_t iterations) { return level > iterations || level < 0; }

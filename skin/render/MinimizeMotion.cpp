@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pakmole {
+#include "skin/render/PixelMath.h"
 
-namespace {
-int32_t Round(double value) { return static_cast<int32_t>(std::lround(value)); }
-}  // namespace
+namespace pakmole {
 
 TsTaskbarEdge TaskbarEdgeOf(const TRect32& t) {
     if (t.Top != 0) return t.Left >= -4 && t.Left <= 0 ? TsTaskbarEdge::teBottom : TsTaskbarEdge::teRight;
@@ -51,7 +49,7 @@ bool StepMinimize(TsMinimizeMotion& m) {
     m.Right += m.DeltaX - m.DeltaW;
     m.Top += m.DeltaY + m.DeltaH;
     m.Bottom += m.DeltaY - m.DeltaH;
-    m.Alpha = std::max(0, Round(m.Alpha - m.AlphaStep));
+    m.Alpha = std::max(0, pixel::RoundEven(m.Alpha - m.AlphaStep));
     return m.Alpha > 0;
 }
 
@@ -60,19 +58,19 @@ bool StepRestore(TsMinimizeMotion& m) {
     m.Right -= m.DeltaX - m.DeltaW;
     m.Top -= m.DeltaY + m.DeltaH;
     m.Bottom -= m.DeltaY - m.DeltaH;
-    m.Alpha = std::min(m.StartAlpha, Round(m.Alpha + m.AlphaStep));
+    m.Alpha = std::min(m.StartAlpha, pixel::RoundEven(m.Alpha + m.AlphaStep));
     return m.Alpha < m.StartAlpha;
 }
 
 TsMotionFrame FrameOf(const TsMinimizeMotion& m, int32_t bitmapWidth, int32_t bitmapHeight) {
     TsMotionFrame f;
     const double w = std::max(0.0, m.Right - m.Left), h = std::max(0.0, m.Bottom - m.Top);
-    f.Width = Round(w);
-    f.Height = Round(h);
+    f.Width = pixel::RoundEven(w);
+    f.Height = pixel::RoundEven(h);
     f.DrawX = (bitmapWidth - f.Width) / 2;
     f.DrawY = (bitmapHeight - f.Height) / 2;
-    f.ScreenX = Round(w / 2 + m.Left) - bitmapWidth / 2;
-    f.ScreenY = Round(h / 2 + m.Top) - bitmapHeight / 2;
+    f.ScreenX = pixel::RoundEven(w / 2 + m.Left) - bitmapWidth / 2;
+    f.ScreenY = pixel::RoundEven(h / 2 + m.Top) - bitmapHeight / 2;
     return f;
 }
 

@@ -23,6 +23,7 @@ bool TvlPictureWindow::Create(HWND owner) {
     if (window_) return true;
     RegisterControlClass(kPictureClass, "", 0, PictureProcedure);
     above_ = owner;
+    outlives_ = false;
     window_ = CreateWindowExA(kPictureExStyle, kPictureClass, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr,
                               ModuleInstance(), nullptr);
     return window_ != nullptr;
@@ -37,7 +38,13 @@ void TvlPictureWindow::Show(const TBitmap32& picture, POINT at, uint8_t alpha, b
     if (!window_ || picture.Empty()) return;
     HWND after = HWND_TOP;
     if (above_ && !IsWindow(above_)) {
-        above_ = nullptr;  // the window it stood over is gone
+        // The window it stood over is gone: the picture of its going stays
+        // above the window that is activated in its place.
+        above_ = nullptr;
+        outlives_ = true;
+    }
+    if (outlives_) {
+        after = HWND_TOPMOST;
     } else if (above_ && (GetWindowLongA(above_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
         after = HWND_TOPMOST;
     } else if (above_) {

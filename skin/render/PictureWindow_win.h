@@ -20,7 +20,8 @@ public:
     // Made on first use, owned by owner (so it stays above it); topmost when owner is.
     bool Create(HWND owner);
     // The window the picture is put directly above from now on (the owner
-    // at first); none: the top of the Z order.
+    // at first); none: the top of the Z order; once that window is gone,
+    // above every window that is not topmost.
     void PlaceAbove(HWND window) { above_ = window; }
     void Free();
     HWND Handle() const { return window_; }
@@ -36,6 +37,7 @@ public:
 private:
     HWND window_ = nullptr;
     HWND above_ = nullptr;
+    bool outlives_ = false;  // its window is gone
 };
 
 }  // namespace pakmole

@@ -1,6 +1,7 @@
 #pragma once
 // Small exact helpers shared by the painters: channel access, colour-value to
 // pixel conversion, the weighted blend and rounding with ties to even.
+#include <cmath>
 #include <cstdint>
 
 namespace pakmole::pixel {
@@ -30,6 +31,9 @@ inline uint32_t WeightedColors(int w, uint32_t d, uint32_t s, int alpha) {
     return Pack(WeightedChannel(w, Chan(d, 0), Chan(s, 0)), WeightedChannel(w, Chan(d, 8), Chan(s, 8)),
                 WeightedChannel(w, Chan(d, 16), Chan(s, 16)), alpha);
 }
+
+// A real to the nearest integer, ties to even (the default rounding mode).
+inline int32_t RoundEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 // num / den (den > 0, num >= 0) rounded to nearest, ties to even.
 inline int RoundDivEven(int64_t num, int64_t den) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skin/render/PixelMath.h"
+
 namespace pakmole {
 
 namespace {
-
-// To the nearest integer, ties to even (the rounding mode of the arithmetic).
-int32_t Round(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 struct ZoomRect {
     double Left, Top, Right, Bottom;
@@ -23,25 +22,26 @@ struct ZoomRect {
 
 TsAnimFrame FrameAt(double alpha, TsAnimMode mode, const ZoomRect& r) {
     TsAnimFrame f;
-    f.Alpha = static_cast<uint8_t>(std::clamp(Round(alpha), 0, 255));
+    f.Alpha = static_cast<uint8_t>(std::clamp(pixel::RoundEven(alpha), 0, 255));
     // Once the zoom has passed the window's edge the picture is simply whole.
     if (mode == TsAnimMode::amZoom && r.Left >= 0 && r.Top >= 0) {
         f.Whole = false;
-        f.Rect.Left = Round(r.Left);
-        f.Rect.Top = Round(r.Top);
-        f.Rect.Right = f.Rect.Left + Round(r.Right - r.Left);
-        f.Rect.Bottom = f.Rect.Top + Round(r.Bottom - r.Top);
+        f.Rect.Left = pixel::RoundEven(r.Left);
+        f.Rect.Top = pixel::RoundEven(r.Top);
+        f.Rect.Right = f.Rect.Left + pixel::RoundEven(r.Right - r.Left);
+        f.Rect.Bottom = f.Rect.Top + pixel::RoundEven(r.Bottom - r.Top);
     }
     return f;
 }
 
 }  // namespace
 
-std::vector<TsAnimFrame> ShowFrames(int time, uint8_t finalAlpha, TsAnimMode mode, int32_t width, int32_t height) {
+std::vector<TsAnimFrame> ShowFrames(int time, uint8_t finalAlpha, TsAnimMode mode, int32_t width, int32_t height,
+                                    TsShowPace pace) {
     std::vector<TsAnimFrame> frames;
     const int n = std::max(0, time) / kAnimationFrameMs;
     if (n < 1) return frames;
-    const double step = static_cast<double>(finalAlpha) / n;
+    const double step = static_cast<double>(finalAlpha) / (pace == TsShowPace::spDialog ? n + 1 : n);
     const double dx = width / (8.0 * n), dy = height / (8.0 * n);
     ZoomRect r{width / 8.0, height / 8.0, width - width / 8.0, height - height / 8.0};
     double alpha = 0;

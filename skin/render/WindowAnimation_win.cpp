@@ -25,6 +25,16 @@ void ShowFrame(TvlPictureWindow& window, const TBitmap32& picture, const TsAnimF
     window.Show(buffer, at, frame.Alpha);
 }
 
+// Waits ms between two frames. The thread keeps receiving from the window
+// system meanwhile (its messages stay queued): a picture window shown for the
+// first time is presented only once the system has heard that it is mapped,
+// and Wine hears it only while the thread waits for messages, not in Sleep.
+void WaitForNextFrame(DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < ms; passed = GetTickCount() - start)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - passed, QS_ALLINPUT);
+}
+
 // The frames of one hide, stepped by its timer.
 class THideAnimation {
 public:
@@ -95,12 +105,12 @@ void StretchPicture(const TBitmap32& picture, TBitmap32& target, const TRect32& 
 }
 
 void PlayShowAnimation(TvlPictureWindow& window, const TBitmap32& picture, POINT at, int time, uint8_t finalAlpha,
-                       TsAnimMode mode) {
-    const auto frames = ShowFrames(time, finalAlpha, mode, picture.Width(), picture.Height());
+                       TsAnimMode mode, TsShowPace pace) {
+    const auto frames = ShowFrames(time, finalAlpha, mode, picture.Width(), picture.Height(), pace);
     TBitmap32 buffer(picture.Width(), picture.Height());
     for (const TsAnimFrame& frame : frames) {
         ShowFrame(window, picture, frame, buffer, at);
-        Sleep(kAnimationFrameMs);
+        WaitForNextFrame(kAnimationFrameMs);
     }
     window.Show(picture, at, finalAlpha);
 }
@@ -124,7 +134,7 @@ bool HideAnimationRunning() { return RunningHide() && !RunningHide()->Done(); }
 void FinishHideAnimation() {
     auto& running = RunningHide();
     if (!running) return;
-    while (running->Step()) Sleep(kAnimationFrameMs);
+    while (running->Step()) WaitForNextFrame(kAnimationFrameMs);
     running.reset();
 }
 

@@ -10,12 +10,18 @@
 #include <memory>
 
 #include "skin/data/Bitmap32.h"
+#include "skin/manager/sSkinEffects.h"
 #include "skin/render/PictureWindow_win.h"
 #include "skin/render/WindowAnimationSteps.h"
 
 namespace pakmole {
 
 bool AnimationInProgress();
+
+// The frames' mode of a manager's animation setting.
+inline TsAnimMode AnimModeOf(TvlAnimType type) {
+    return type == TvlAnimType::atAero ? TsAnimMode::amZoom : TsAnimMode::amFading;
+}
 
 // Raises the in-progress flag while it lives; scopes nest.
 class TAnimationInProgress {
@@ -38,7 +44,7 @@ void ComposeAnimFrame(const TBitmap32& picture, const TsAnimFrame& frame, TBitma
 // appearing there, one every 12 ms, on this thread; it stays shown whole at
 // finalAlpha.
 void PlayShowAnimation(TvlPictureWindow& window, const TBitmap32& picture, POINT at, int time, uint8_t finalAlpha,
-                       TsAnimMode mode);
+                       TsAnimMode mode, TsShowPace pace = TsShowPace::spForm);
 
 // Lets a picture of a window that has just been hidden vanish over time
 // milliseconds, on a timer, so messages go on meanwhile; it outlives the

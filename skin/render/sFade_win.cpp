@@ -144,29 +144,42 @@ bool StartPaintChange(TsFadeTimerSlot& slot, TsSkinStateCore& state, uint8_t dir
         if (HWND window = state.OwnerWindow()) UpdateWindow(window);
         return false;
     }
+    const int32_t steps = section->FadingIterations;
+    const bool forward = direction == fdForward;
+    // From rest the look lies at the other end.
+    int32_t offset = forward ? steps : 0;
     int32_t shown = 0;
     if (!slot) {
         slot.reset(new TsFadeTimer(&state));
         slot->FadeLevel = 1;
     } else {
         slot->SetEnabled(false);
-        if (slot->Direction != 0) shown = FadeStepsShown(slot->FadeLevel, slot->Iterations);
-        slot->FadeLevel = section->FadingIterations;
+        if (slot->Direction != 0) {
+            shown = FadeStepsShown(slot->FadeLevel, slot->Iterations);
+            // A fade that has shown its last frame has reached its end.
+            const int32_t done = FadeExhausted(slot->FadeLevel, slot->Iterations) ? slot->Iterations : shown;
+            offset = FadeOffsetAfter(slot->StepOffset, slot->Direction == fdForward, slot->Distance, done,
+                                     slot->Iterations);
+        }
+        slot->FadeLevel = steps;
     }
     TsFadeTimer& timer = *slot;
     timer.Owner = &state;
     if (shown > 0) {
         // Cut short midway (a hover left before the fade in ended): the new
-        // fade starts from the frame on the screen and goes back as far.
+        // fade starts from the frame on the screen.
         TBitmap32 onScreen;
         ComposeFadeFrame(onScreen, timer.BmpFrom, *state.CacheBitmap, FadeWeight(shown, timer.Iterations));
         timer.BmpFrom = std::move(onScreen);
     } else {
         timer.BmpFrom = *state.CacheBitmap;
     }
-    timer.StepOffset = shown;
+    // Cut short midway, the new fade takes only the steps between the look
+    // on the screen and its end.
+    timer.StepOffset = offset;
+    timer.Distance = FadeDistance(offset, forward, steps);
     timer.SetInterval(kStepInterval);
-    timer.Iterations = FadeIterations(shown > 0 ? shown : section->FadingIterations, fast);
+    timer.Iterations = FadeIterations(timer.Distance, fast);
     timer.FadeLevel = FadeStartLevel(timer.FadeLevel, timer.Iterations);
     if (applyNewState) applyNewState();
     state.BackgroundStale = true;

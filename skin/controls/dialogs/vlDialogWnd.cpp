@@ -20,6 +20,9 @@ namespace {
 constexpr UINT kDialogSetDefaultId = WM_USER + 1;
 constexpr UINT kDialogChildrenChanged = 0x52E;
 
+// The buttons with which the platform's dialogs end (OK to No, and Close).
+bool ClosesDialog(WORD id) { return (id >= IDOK && id <= IDNO) || id == IDCLOSE; }
+
 int PlatformMajorVersion() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof(info);
@@ -212,11 +215,30 @@ void TvlDialogWnd::HandleMessage(TMessage& m) {
             SetWindowPos(handle_, nullptr, place_.x, place_.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
         }
+        if (m.WParam) AnimShow();
         if (DesktopCompositionEnabled()) {
             ShowWindowUnseen(m);
             return;
         }
         break;
+    case WM_COMMAND:
+        if (HIWORD(m.WParam) == BN_CLICKED && ClosesDialog(LOWORD(m.WParam)) && Visible()) {
+            HandleCommandUnseen(m);
+            return;
+        }
+        break;
+    case WM_WINDOWPOSCHANGING:
+        // Whatever closes the dialog (any of its buttons, the close button,
+        // its owner) hides it first: its picture is taken while it is whole.
+        if ((reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_HIDEWINDOW) && Visible()) TakeHidePicture();
+        break;
+    case WM_WINDOWPOSCHANGED: {
+        const UINT flags = reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags;
+        TvlScrollWnd::HandleMessage(m);
+        if ((flags & SWP_SHOWWINDOW) && showWindow_) EndShow();
+        if ((flags & SWP_HIDEWINDOW) && hideWindow_) AnimHide();
+        return;
+    }
     case WM_ERASEBKGND:
         if (AttachChildren) AttachChildren();
         PaintClient(reinterpret_cast<HDC>(m.WParam));

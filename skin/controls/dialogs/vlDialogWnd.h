@@ -5,7 +5,8 @@
 // as on the program's own forms, the window cut to the skin's corners, the
 // title buttons hot, pressed and answered by the adapter, the client area
 // in the skin's main colour. Split by concern: messages and mouse
-// (vlDialogWnd.cpp), the frame picture (vlDialogWnd_paint.cpp).
+// (vlDialogWnd.cpp), the frame picture (vlDialogWnd_paint.cpp), the show
+// and hide animations (vlDialogWnd_anim.cpp).
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "skin/controls/dialogs/vlDialogRules.h"
 #include "skin/controls/frame/sFrameLayout.h"
 #include "skin/controls/frame/vlSBAnimation.h"
+#include "skin/manager/sSkinEffects.h"
+#include "skin/render/PictureWindow_win.h"
 #include "ui/Component.h"
 #include "ui/GdiHandles.h"
 
@@ -56,8 +59,22 @@ public:
     const TBitmap32* WindowImage();
     // The answer of the frame to a point in screen coordinates (0: left to the dialog).
     int TitleHitTest(POINT screen) const;
+    // The whole dialog as it looks shown: its frame picture with the client
+    // area and every visible child window painted in (empty when not skinned).
+    TBitmap32 Picture();
 
 private:
+    // The show and hide animations: whether the manager's setting plays one here.
+    bool Animates(const TvlModedAnimation& setting) const;
+    // Plays the picture's appearing before the system shows the dialog,
+    // and leaves it whole over the dialog until EndShow, once it is shown.
+    void AnimShow();
+    void EndShow();
+    // Lays the dialog's picture over it while it is whole.
+    void TakeHidePicture();
+    void AnimHide();
+    // A button that may close the dialog, handled with its picture ready.
+    void HandleCommandUnseen(TMessage& m);
     // Under composition: WM_SHOWWINDOW handled with the window layered.
     void ShowWindowUnseen(TMessage& m);
     void TakeIcon();
@@ -107,6 +124,11 @@ private:
     bool clientPaintSuppressed_ = false;
     TsTitleLayout layout_;
     TvlDialogCaptionFacts captionFacts_;
+    std::unique_ptr<TvlPictureWindow> showWindow_;
+    // The picture taken as the dialog is about to be hidden, played once it is.
+    std::unique_ptr<TvlPictureWindow> hideWindow_;
+    TBitmap32 hidePicture_;
+    POINT hideAt_{};
 };
 
 }  // namespace pakmole

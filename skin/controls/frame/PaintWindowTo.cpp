@@ -48,6 +48,15 @@ void PrintPlain(HWND window, HDC dc, int clientX, int clientY) {
     SendMessageA(window, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
 }
 
+// Where the client area of window lies from its top-left corner.
+POINT ClientOffset(HWND window) {
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    return POINT{client.x - frame.left, client.y - frame.top};
+}
+
 void FillWithParentBg(HDC dc, TControl* control, int x, int y) {
     TBgQuery query;
     GetParentBg(query, control->Parent(), false);
@@ -72,11 +81,8 @@ void PaintAt(HDC dc, TControl* control) {
     HWND window = windowed->HandleAllocated() ? windowed->Handle() : nullptr;
     if (!window) return;
     // The children lie in the client area, which a frame moves away from the window's corner.
-    POINT client{0, 0};
-    ClientToScreen(window, &client);
-    RECT frame;
-    GetWindowRect(window, &frame);
-    const int clientX = client.x - frame.left, clientY = client.y - frame.top;
+    const POINT client = ClientOffset(window);
+    const int clientX = client.x, clientY = client.y;
     const bool skinned = SendMessageA(window, SKM_COMMAND, SkinCommandParam(SKC_ISSKINNED), 0) == 1;
     if (skinned)
         PrintSkinned(control, window, dc);
@@ -91,7 +97,41 @@ void PaintAt(HDC dc, TControl* control) {
     }
 }
 
+// The device context's origin is the parent's client area; the bottom of the
+// Z order is painted first, so what lies on top is painted over it.
+void PaintChildWindows(HDC dc, HWND parent) {
+    HWND first = GetWindow(parent, GW_CHILD);
+    for (HWND child = first ? GetWindow(first, GW_HWNDLAST) : nullptr; child; child = GetWindow(child, GW_HWNDPREV)) {
+        if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT r;
+        GetWindowRect(child, &r);
+        POINT at{r.left, r.top};
+        ScreenToClient(parent, &at);
+        SavedDC saved(dc);
+        OffsetViewportOrgEx(dc, at.x, at.y, nullptr);
+        IntersectClipRect(dc, 0, 0, r.right - r.left, r.bottom - r.top);
+        const POINT client = ClientOffset(child);
+        if (SendMessageA(child, SKM_COMMAND, SkinCommandParam(SKC_ISSKINNED), 0) == 1)
+            PrintSkinned(nullptr, child, dc);
+        else
+            PrintPlain(child, dc, client.x, client.y);
+        OffsetViewportOrgEx(dc, client.x, client.y, nullptr);
+        PaintChildWindows(dc, child);
+    }
+}
+
 }  // namespace
+
+void PaintChildWindowsTo(TBitmap32& bitmap, HWND window, int clientX, int clientY) {
+    HDC dc = Bitmap32DC(bitmap);
+    if (!window || !dc) return;
+    {
+        SavedDC saved(dc);
+        OffsetViewportOrgEx(dc, clientX, clientY, nullptr);
+        PaintChildWindows(dc, window);
+    }
+    GdiFlush();
+}
 
 void PaintWindowTo(TBitmap32& bitmap, TControl* control, int x, int y, bool root) {
     HDC dc = Bitmap32DC(bitmap);

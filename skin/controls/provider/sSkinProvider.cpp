@@ -76,6 +76,7 @@ void TsSkinProvider::BeforeDestruction() {
     for (auto& animation : animations_) animation.reset();
     UnhookApplication();
     hideWindow_.reset();
+    changeWindow_.reset();
     // The registry first: every adapter gives its window back while the form still stands.
     adapter_.reset();
     Unhook();

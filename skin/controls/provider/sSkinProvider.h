@@ -110,6 +110,10 @@ public:
     // TsFormSkinLink
     TCustomForm* Form() const override { return form_; }
     TsSkinManager* SkinManager() const override { return skinData_->ManagerInEffect(); }
+    // The old look stays over the form as a picture while the new skin is
+    // applied, and fades out over the new look (sSkinProvider_anim.cpp).
+    void BeginSkinChange() override;
+    void EndSkinChange(bool fade, uint16_t time, TvlAnimType mode) override;
 
     // Shows the skinned system menu at a screen point (the window's own
     // menu when popup menus are not skinned); returns when it closes.
@@ -227,6 +231,10 @@ private:
     std::unique_ptr<TvlPictureWindow> hideWindow_;
     TBitmap32 hidePicture_;
     POINT hideAt_{};
+    // The form's look before a skin change, over it until the change ends.
+    std::unique_ptr<TvlPictureWindow> changeWindow_;
+    TBitmap32 changePicture_;
+    POINT changeAt_{};
     bool hookedApplication_ = false;
     std::unique_ptr<TvlMinTimer> minTimer_;
 

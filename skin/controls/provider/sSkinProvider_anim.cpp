@@ -10,6 +10,7 @@
 #include "skin/manager/SkinCommands.h"
 #include "skin/manager/sSkinEffects.h"
 #include "skin/manager/sSkinManager.h"
+#include "skin/render/Blend.h"
 #include "skin/render/DesktopComposition_win.h"
 #include "skin/render/WindowAnimation_win.h"
 #include "skin/render/WindowOpacity_win.h"
@@ -19,8 +20,6 @@
 namespace pakmole {
 
 namespace {
-
-TsAnimMode ModeOf(TvlAnimType type) { return type == TvlAnimType::atAero ? TsAnimMode::amZoom : TsAnimMode::amFading; }
 
 // Redrawing of the form's visible windowed children, off while the form is
 // shown unseen and on again when its picture stands over it.
@@ -40,8 +39,8 @@ TRect32 WindowRectOf(HWND window) {
 TBitmap32 PictureOf(TCustomForm* form) {
     const TRect32 r = WindowRectOf(form->Handle());
     TBitmap32 picture(r.Width(), r.Height());
-    // The picture windows blend at one alpha for all pixels, so the picture's own alpha plays no part.
     PaintWindowTo(picture, form, 0, 0, true);
+    MakeOpaque(picture);
     return picture;
 }
 
@@ -114,7 +113,7 @@ void TsSkinProvider::AnimShowForm() {
             if (picture.Create(h)) {
                 picture.TakeRegionOf(h);
                 const TvlFormShow& show = manager->AnimEffects().FormShow;
-                PlayShowAnimation(picture, image, POINT{r.Left, r.Top}, show.Time, 255, ModeOf(show.Mode));
+                PlayShowAnimation(picture, image, POINT{r.Left, r.Top}, show.Time, 255, AnimModeOf(show.Mode));
             }
         }
         // The real form takes its place under the picture.
@@ -164,8 +163,40 @@ void TsSkinProvider::AnimHideForm() {
                                           reinterpret_cast<LRESULT>(provider))
             handler(provider, 1);
     };
-    AnimHidePicture(std::move(hideWindow_), std::move(hidePicture_), hideAt_, hide.Time, ModeOf(hide.Mode), 255,
+    AnimHidePicture(std::move(hideWindow_), std::move(hidePicture_), hideAt_, hide.Time, AnimModeOf(hide.Mode), 255,
                     after);
+    // No message loop is left to step the frames.
+    if (const TApplication* app = Application(); app && app->Terminated()) FinishHideAnimation();
+}
+
+void TsSkinProvider::BeginSkinChange() {
+    changeWindow_.reset();
+    if (!MayAnimate() || !IsWindowVisible(form_->Handle()) || IsIconic(form_->Handle())) return;
+    changePicture_ = PictureOf(form_);
+    const TRect32 r = WindowRectOf(form_->Handle());
+    changeAt_ = POINT{r.Left, r.Top};
+    // Not owned by the form, so that it can stay over it as the hide pictures do.
+    changeWindow_ = std::make_unique<TvlPictureWindow>();
+    if (!changeWindow_->Create(nullptr)) {
+        changeWindow_.reset();
+        return;
+    }
+    changeWindow_->PlaceAbove(form_->Handle());
+    changeWindow_->TakeRegionOf(form_->Handle());
+    changeWindow_->Show(changePicture_, changeAt_, 255);
+}
+
+void TsSkinProvider::EndSkinChange(bool fade, uint16_t time, TvlAnimType mode) {
+    if (!changeWindow_) return;
+    if (!fade || !PaintsFrame() || !form_->HandleAllocated()) {
+        changeWindow_.reset();
+        return;
+    }
+    // The new look is painted under the old one before the old one fades.
+    frameStale_ = true;
+    RedrawWindow(form_->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+    AnimHidePicture(std::move(changeWindow_), std::move(changePicture_), changeAt_, time, AnimModeOf(mode), 255);
 }
 
 void TsSkinProvider::SnapWhileMoving(WINDOWPOS& position) {

@@ -1,7 +1,9 @@
 // The "Unpack" button skinned from outside: its looks on the screen against
 // the skin's own painting, the fade between them, and a control that keeps
 // working while and after it is subclassed.
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "skin/controls/adapters/vlAdapterClasses.h"
 #include "skin/data/Bitmap32_win.h"
@@ -125,7 +127,8 @@ TEST_F(ButtonFades, OneStateChangePaintsFifteenFramesEndingOnTheNewLook) {
         previous(m);
     };
     PointerOnButton();
-    EXPECT_TRUE(PumpUntil([] { return LiveFadeTimerCount() > 0; }, 500) || frames > 0);
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }, 1000)) << "a fade started";
+    EXPECT_LT(frames, 15) << "its frames come one by one, on its timer";
     Settle();
     EXPECT_EQ(frames, 15);
     EXPECT_EQ(LiveFadeTimerCount(), 0);
@@ -137,6 +140,60 @@ TEST_F(ButtonFades, OneStateChangePaintsFifteenFramesEndingOnTheNewLook) {
     EXPECT_EQ(frames, 15);
     EXPECT_EQ(SettledFrameDifferences(button->Handle(), SkinPicture(0)), 0);
     button->WindowProc = previous;
+}
+
+// What reaches the button while a test listens: 'F' for each fade frame,
+// 'E' and 'L' for the pointer entering and leaving (seen before the adapter).
+std::string* buttonEvents = nullptr;
+WNDPROC buttonProcedure = nullptr;
+
+LRESULT CALLBACK RecordingButtonProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == SKM_COMMAND && buttonEvents) {
+        if (SkinCommandCode(wParam) == SKC_MOUSEENTER) *buttonEvents += 'E';
+        if (SkinCommandCode(wParam) == SKC_MOUSELEAVE) *buttonEvents += 'L';
+    }
+    return CallWindowProcA(buttonProcedure, window, msg, wParam, lParam);
+}
+
+// Hover in, out before the fade has ended, in again before the way back has
+// ended: the last fade takes only the steps left from the look on the screen
+// to the hot one (15 less the first fade's frames plus the second's), ending
+// on the skin's hot picture.
+TEST_F(ButtonFades, AFadeReversedMidwayTakesOnlyTheStepsBetweenTheLookAndItsEnd) {
+    std::string events;
+    TWndMethod previous = button->WindowProc;
+    button->WindowProc = [&](TMessage& m) {
+        if (m.Msg == SKM_COMMAND && SkinCommandCode(m.WParam) == SKC_FADEFRAME) events += 'F';
+        previous(m);
+    };
+    buttonProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(button->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingButtonProcedure)));
+    buttonEvents = &events;
+    const auto frames = [&] { return std::count(events.begin(), events.end(), 'F'); };
+    // The pointer stays on the button; the leave and the enter the manager
+    // would send come from the test, so the fades are cut where it says.
+    PointerOnButton();
+    ASSERT_TRUE(PumpUntil([&] { return frames() >= 4; }, 2000));
+    SendMessageA(button->Handle(), SKM_COMMAND, SkinCommandParam(SKC_MOUSELEAVE), 0);
+    const auto back = frames();
+    ASSERT_TRUE(PumpUntil([&] { return frames() >= back + 2; }, 2000));
+    SendMessageA(button->Handle(), SKM_COMMAND, SkinCommandParam(SKC_MOUSEENTER), 0);
+    Settle();
+    buttonEvents = nullptr;
+    SetWindowLongPtrA(button->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
+    button->WindowProc = previous;
+    // The frames of each fade, between the pointer's moves.
+    const std::size_t leave = events.find('L'), enter = events.find('E', leave);
+    ASSERT_NE(enter, std::string::npos) << events;
+    const auto count = [&](std::size_t from, std::size_t to) {
+        return static_cast<int>(std::count(events.begin() + static_cast<std::ptrdiff_t>(from),
+                                           events.begin() + static_cast<std::ptrdiff_t>(to), 'F'));
+    };
+    const int in = count(0, leave), out = count(leave, enter), again = count(enter, events.size());
+    ASSERT_LT(in, 15) << "the first fade was cut short: " << events;
+    ASSERT_LT(out, in) << "and so was the second: " << events;
+    EXPECT_EQ(again, 15 - in + out) << events;
+    EXPECT_EQ(SettledFrameDifferences(button->Handle(), SkinPicture(1)), 0);
 }
 
 TEST_F(ButtonFades, DisablingDuringAFadeStopsItAndPaintsPlainly) {

@@ -22,6 +22,7 @@
 #include "tests/skin/adapters/ButtonPictures.h"
 #include "tests/skin/adapters/SkinnedForm.h"
 #include "tests/skin/manager/ManagerTestSupport.h"
+#include "tests/support/ScreenSampler.h"
 #include "tests/ui/GuiObjectCounts.h"
 #include "tests/ui/GuiTestSupport.h"
 #include "ui/CustomForm.h"
@@ -233,6 +234,75 @@ HWND OpenTestDialog(DWORD style, HWND owner) {
 }
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+BOOL CALLBACK CountPictureWindow(HWND window, LPARAM count) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) == "TvlPictureWindow" && IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int VisibleThreadPictureWindows() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountPictureWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// With a non-zero Time in the manager's dialog settings, a skinned dialog
+// appears through its picture fading in where it is about to be shown, and
+// leaves its picture behind to fade out when a button of its own destroys
+// it. Read on the screen, where a layered picture lies over black: a point's
+// brightness is the frame's alpha times the dialog's own colour there.
+TEST_F(DialogSkinTest, ShowAndHideFadeTheDialogsPictureInAndOutInTheirSteps) {
+    // Where the dialog stands, and its brightest point there, shown plainly.
+    HWND dialog = OpenTestDialog(kDialogStyle, Owner());
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(150);
+    ASSERT_NE(ProviderOfDialog(dialog), nullptr);
+    RECT r;
+    GetWindowRect(dialog, &r);
+    const TBrightPoint bright = BrightestPoint(GrabWindow(dialog));
+    const COLORREF whole = bright.Color;
+    ASSERT_GE(BrightestChannel(whole), 128) << "a point bright enough to tell the steps apart";
+    const POINT at{r.left + bright.At.x, r.top + bright.At.y};
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    PumpFor(100);
+
+    // 120 ms: ten frames and one, the alpha 255 / 11 higher in each.
+    manager->AnimEffects().DialogShow.Time = 120;
+    manager->AnimEffects().DialogShow.Mode = TvlAnimType::atFading;
+    ScreenSampler showing(at);
+    dialog = OpenTestDialog(kDialogStyle, Owner());
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(100);
+    std::vector<COLORREF> values = showing.Stop();
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values.back(), whole) << "the dialog itself at the end";
+    std::vector<int> seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end()), whole);
+    EXPECT_TRUE(SeenInOrderOf(seen, {23, 46, 70, 93, 116, 139, 162, 185, 209, 232, 255}));
+    EXPECT_GE(seen.size(), 4u) << "the picture was seen in several steps";
+    EXPECT_EQ(VisibleThreadPictureWindows(), 0);
+    EXPECT_EQ(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "the dialog is itself again";
+
+    // 36 ms: three frames and one, from 170 down by 85.
+    manager->AnimEffects().DialogHide.Time = 36;
+    manager->AnimEffects().DialogHide.Mode = TvlAnimType::atFading;
+    ScreenSampler hiding(at);
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(VisibleThreadPictureWindows(), 1) << "the dialog's picture stays behind it";
+    PumpUntil([] { return VisibleThreadPictureWindows() == 0; }, 2000);
+    PumpFor(50);
+    values = hiding.Stop();
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values.front(), whole);
+    seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end() - 1), whole);
+    EXPECT_TRUE(SeenInOrderOf(seen, {170, 85, 0})) << "frames of a hide";
+    EXPECT_GE(seen.size(), 1u);
+    EXPECT_EQ(VisibleThreadPictureWindows(), 0);
+    manager->AnimEffects().DialogShow.Time = 0;
+    manager->AnimEffects().DialogHide.Time = 0;
+}
 
 TEST_F(DialogSkinTest, CloseButtonAnswersByTheDialogsClass) {
     for (const bool noClose : {false, true}) {

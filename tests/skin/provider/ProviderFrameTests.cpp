@@ -10,6 +10,8 @@
 
 #include "skin/manager/SkinCommands.h"
 #include "skin/manager/sThirdParty.h"
+#include "skin/render/WindowAnimation_win.h"
+#include "tests/support/ScreenSampler.h"
 #include "tests/support/TestPaths.h"
 
 #include "tests/skin/frame/FramePictures.h"
@@ -490,6 +492,51 @@ TEST_F(ProviderClientArea, AChildThatShowsItsBackgroundShowsTheRampAtItsPlace) {
             EXPECT_NEAR(int(seen & 0xFF), blue, 1) << "row " << row << std::hex << " seen " << seen;
             EXPECT_LE((seen >> 8) & 0xFF, 1u) << "row " << row;
         }
+}
+
+// A change of the skin's colours at run time: the form's old look stays over
+// it as a picture and fades out over the new one with the manager's
+// SkinChanging time (36 ms: 170, 85, 0), read on the screen near the red top
+// of the ramp, which a hue of 120 turns green; with the animation off the new
+// look simply replaces the old.
+TEST_F(ProviderClientArea, ASkinChangeFadesFromTheOldLookToTheNew) {
+    const int x = client.right / 4, y = 1;  // left of the speed button
+    ASSERT_GE((At(x, y) >> 16) & 0xFF, 200u) << "red at the ramp's top";
+    RECT window;
+    GetWindowRect(form->Handle(), &window);
+    const POINT screen{window.left + origin.x + x, window.top + origin.y + y};
+    const auto shown = [&] {
+        HDC dc = GetDC(nullptr);
+        const COLORREF c = GetPixel(dc, screen.x, screen.y);
+        ReleaseDC(nullptr, dc);
+        return c;
+    };
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated);
+        manager->AnimEffects().SkinChanging.Active = animated;
+        manager->AnimEffects().SkinChanging.Time = 36;
+        manager->AnimEffects().SkinChanging.Mode = TvlAnimType::atFading;
+        const COLORREF from = shown();
+        ScreenSampler sampler(screen);
+        manager->SetHueOffset(animated ? 120 : 0);
+        const bool finished = PumpUntil([] { return !HideAnimationRunning(); }, 2000);
+        PumpFor(100);
+        const std::vector<COLORREF> values = sampler.Stop();
+        const COLORREF to = shown();
+        ASSERT_TRUE(finished);
+        // Red turns green, and back.
+        EXPECT_EQ(GetGValue(to) > GetRValue(to), animated) << std::hex << to;
+        ASSERT_GE(values.size(), 2u);
+        EXPECT_EQ(values.front(), from);
+        EXPECT_EQ(values.back(), to);
+        const std::vector<int> seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end() - 1), from);
+        if (animated) {
+            EXPECT_TRUE(SeenInOrderOf(seen, {170, 85, 0}));
+            EXPECT_FALSE(seen.empty()) << "the old look was seen fading";
+        } else {
+            EXPECT_TRUE(seen.empty()) << "nothing between the old look and the new";
+        }
+    }
 }
 
 }  // namespace

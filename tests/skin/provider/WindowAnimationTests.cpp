@@ -14,6 +14,7 @@
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/frame/FramePictures.h"
 #include "tests/skin/render_win/StandInTaskbar.h"
+#include "tests/support/ScreenSampler.h"
 #include "ui/Application.h"
 
 namespace pakmole::test {
@@ -199,6 +200,41 @@ TEST_F(WindowAnimation, HidingLeavesAPictureThatFadesOut) {
     ASSERT_TRUE(PumpUntil([] { return VisiblePictureWindows().empty(); }, 2000));
     EXPECT_FALSE(HideAnimationRunning());
     EXPECT_EQ(afterAnimation, std::vector<int>{1});
+}
+
+// The application ends while its main form is shown: the form vanishes
+// through its picture as it goes, every frame played before it is gone (no
+// message loop is left to step them), read on the screen where the layered
+// picture lies over black.
+TEST_F(WindowAnimation, TheMainFormVanishesThroughItsPictureAsTheApplicationEnds) {
+    ASSERT_EQ(app.App().MainForm(), form);
+    manager->AnimEffects().FormHide.Time = 36;
+    manager->AnimEffects().FormHide.Mode = TvlAnimType::atFading;
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    const TBrightPoint bright = BrightestPoint(GrabWindow(form->Handle()));
+    ASSERT_GE(BrightestChannel(bright.Color), 128) << "a point bright enough to tell the steps apart";
+    picturesMade = 0;
+    afterAnimation.clear();
+    ScreenSampler sampler(POINT{r.left + bright.At.x, r.top + bright.At.y});
+    app.App().Terminate();
+    form->Free();
+    form = nullptr;
+    EXPECT_EQ(picturesMade, 1) << "one picture stood for the form";
+    EXPECT_FALSE(HideAnimationRunning()) << "and its frames were all played";
+    EXPECT_TRUE(VisiblePictureWindows().empty());
+    EXPECT_EQ(afterAnimation, std::vector<int>{1});
+    const std::vector<COLORREF> values = sampler.Stop();
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(values.front(), bright.Color);
+    // 36 ms: three frames and one, from 170 down by 85, then what lay behind the form.
+    const std::vector<int> seen = AlphasSeen(std::vector<COLORREF>(values.begin() + 1, values.end() - 1), bright.Color);
+    EXPECT_TRUE(SeenInOrderOf(seen, {170, 85, 0}));
+    EXPECT_FALSE(seen.empty()) << "the picture was seen fading";
+    // The quit message of the ended application goes with it.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
 }
 
 TEST_F(WindowAnimation, MinimizeShrinksAPictureAwayAndRestoreBringsTheFormBackUnderIt) {

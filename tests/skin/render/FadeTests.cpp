@@ -54,7 +54,7 @@ TEST(FadeSteps, AFadeCutShortLeavesTheFramesItHasShown) {
     const struct {
         int level, iterations, shown;
     } cases[] = {
-        {6, 15, 5},    // five frames painted, the sixth due: the next fade goes back five steps
+        {6, 15, 5},    // five frames painted, the sixth due: the next fade starts from the fifth
         {15, 15, 14},  // one frame short of the end
         {2, 15, 1},
         {1, 15, 0},    // nothing painted yet: the next fade starts from rest
@@ -62,6 +62,35 @@ TEST(FadeSteps, AFadeCutShortLeavesTheFramesItHasShown) {
         {0, 15, 0}, {-2, 15, 0}, {3, 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FadeStepsShown(c.level, c.iterations), c.shown) << c.level << "/" << c.iterations;
+}
+
+// A fade reversed midway takes only the steps between the look on the screen
+// and its end: with 15 steps a section's fades run between offset 15 (at
+// rest) and 0 (hot); forward takes the offset, back 15 less it.
+TEST(FadeSteps, AReversedFadeTakesTheStepsBetweenTheLookAndItsEnd) {
+    EXPECT_EQ(FadeDistance(15, true, 15), 15) << "from rest to hot";
+    EXPECT_EQ(FadeDistance(0, false, 15), 15) << "from hot to rest";
+    // In for 5 frames, out for 3, in again: the look stands 5 - 3 = 2 steps
+    // from rest, so the last fade takes the 13 left to hot.
+    const struct {
+        bool forward;
+        int shown;
+        int offsetAfter, nextDistance;
+    } chain[] = {{true, 5, 10, 5}, {false, 3, 13, 13}, {true, 13, 0, 15}};
+    int32_t offset = 15;
+    for (std::size_t i = 0; i < std::size(chain); ++i) {
+        const auto& c = chain[i];
+        const int32_t distance = FadeDistance(offset, c.forward, 15);
+        offset = FadeOffsetAfter(offset, c.forward, distance, c.shown, distance);
+        EXPECT_EQ(offset, c.offsetAfter) << i;
+        EXPECT_EQ(FadeDistance(offset, !c.forward, 15), c.nextDistance) << i;
+    }
+    // A fast fade covers its distance in half the frames: 3 of 7 frames of
+    // a 15-step fade move the look 6 steps.
+    EXPECT_EQ(FadeOffsetAfter(15, true, 15, 3, 7), 9);
+    // Offsets out of range are held to the section's ends.
+    EXPECT_EQ(FadeDistance(20, true, 15), 15);
+    EXPECT_EQ(FadeDistance(-3, false, 15), 15);
 }
 
 TEST(FadeSteps, TheSixteenthTickOfFifteenStopsTheFade) {

@@ -2,6 +2,8 @@
 // taskbar button, the steps toward it and back, and where frames go.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "skin/render/MinimizeMotion.h"
 
 namespace pakmole {
@@ -51,10 +53,11 @@ TEST(MinimizeMotion, TwoHundredMillisecondsTakeThirteenStepsToTheButton) {
     EXPECT_NEAR(m.Right, 760, 1e-9);
     EXPECT_NEAR(m.Bottom, 800, 1e-9);
     // And restoring walks back to the window at its former alpha.
+    // From 0 by 21.25: 21, 42, ... 252, then 255 at the thirteenth tick.
     int back = 1;
     while (StepRestore(m)) ++back;
     EXPECT_EQ(m.Alpha, 255);
-    EXPECT_LE(back, 13);
+    EXPECT_EQ(back, 13);
     EXPECT_NEAR(m.Left + (13 - back) * (m.DeltaX + m.DeltaW), 100, 1e-9);
 }
 
@@ -64,6 +67,24 @@ TEST(MinimizeMotion, AlphaFallsByRoundedStepsAndShortTimesTakeOneStep) {
     for (int alpha : expected) {
         StepMinimize(m);
         EXPECT_EQ(m.Alpha, alpha);
+    }
+    // 45 ms: three steps, 255 / 2 = 127.5 a tick; the halves go to the even
+    // neighbour (127.5 to 128, 0.5 to 0): two ticks each way.
+    const struct {
+        bool minimizing;
+        std::vector<int> alphas;
+    } halves[] = {{true, {128, 0}}, {false, {128, 255}}};
+    for (const auto& c : halves) {
+        TsMinimizeMotion half = StartMinimize({0, 0, 100, 100}, {50, 50, 50, 50}, 45, 255);
+        EXPECT_EQ(half.Steps, 3);
+        if (!c.minimizing) half.Alpha = 0;
+        std::vector<int> seen;
+        bool more = true;
+        while (more && seen.size() < 5) {
+            more = c.minimizing ? StepMinimize(half) : StepRestore(half);
+            seen.push_back(half.Alpha);
+        }
+        EXPECT_EQ(seen, c.alphas) << (c.minimizing ? "minimizing" : "restoring");
     }
     TsMinimizeMotion quick = StartMinimize({0, 0, 100, 100}, {50, 50, 50, 50}, 10, 200);
     EXPECT_EQ(quick.Steps, 1);

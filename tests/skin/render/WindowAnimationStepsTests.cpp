@@ -56,6 +56,21 @@ TEST(WindowAnimationSteps, FadingShowsTheWholePictureInEveryFrame) {
     for (const auto& f : frames) EXPECT_TRUE(f.Whole);
 }
 
+TEST(WindowAnimationSteps, ADialogsAlphaRisesOverEveryFrameAndReachesTheFinalOneAtTheLast) {
+    // 255 / 4 = 63.75 a frame: 63.75, 127.5, 191.25, 255 to the nearest, ties to even.
+    const auto fading = ShowFrames(36, 255, TsAnimMode::amFading, 400, 300, TsShowPace::spDialog);
+    EXPECT_EQ(AlphasOf(fading), (std::vector<int>{64, 128, 191, 255}));
+    // 25.5 * 10 / 11 = 23.18... a frame; the zoom is the form's.
+    const auto zoom = ShowFrames(120, 255, TsAnimMode::amZoom, 400, 320, TsShowPace::spDialog);
+    EXPECT_EQ(AlphasOf(zoom), (std::vector<int>{23, 46, 70, 93, 116, 139, 162, 185, 209, 232, 255}));
+    const auto form = ShowFrames(120, 255, TsAnimMode::amZoom, 400, 320);
+    ASSERT_EQ(zoom.size(), form.size());
+    for (std::size_t i = 0; i < zoom.size(); ++i) {
+        EXPECT_EQ(zoom[i].Rect.Left, form[i].Rect.Left) << i;
+        EXPECT_EQ(zoom[i].Rect.Width(), form[i].Rect.Width()) << i;
+    }
+}
+
 TEST(WindowAnimationSteps, HidingFadesInEqualStepsToNothing) {
     const auto fading = HideFrames(36, 255, TsAnimMode::amFading, 400, 300);
     EXPECT_EQ(AlphasOf(fading), (std::vector<int>{170, 85, 0, 0}));
