@@ -9,6 +9,9 @@
 namespace pakmole {
 namespace {
 
+// A chunk named twice is written twice; beyond this a block's reuse is damage.
+constexpr uint8_t kMostUsesOfABlock = 4;
+
 bool NamedAs(const std::string& name, const char* wanted) {
     if (name.size() != std::char_traits<char>::length(wanted)) return false;
     for (std::size_t i = 0; i < name.size(); ++i)
@@ -113,6 +116,15 @@ ExtractionItem IoStorePlan::Item(std::size_t at) {
     if (!path) return {ReadableName(file), {}, 0, {}};
     ExtractionItem item = PlanIoStoreChunk(container_, file.chunk, oodle_);
     item.name = ReadableName(file);
+    if (!item.pieces.empty()) {
+        const IoStoreRange& range = container_.toc.ranges[file.chunk];
+        const uint64_t first = range.offset / container_.toc.blockSize;
+        for (std::size_t block = first; block < first + item.pieces.size(); ++block)
+            if (blockUses_[block] >= kMostUsesOfABlock)
+                throw Exception("The container's chunks share their compression blocks too often.");
+            else
+                ++blockUses_[block];
+    }
     item.path = std::move(*path);
     return item;
 }

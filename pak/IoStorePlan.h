@@ -36,7 +36,11 @@ public:
         : IoStorePlan(container, container.index.files, oodle, std::move(destination)) {}
     IoStorePlan(const IoStoreContainer& container, std::vector<IoStoreFile> files, const OodleSource* oodle,
                 Destination destination)
-        : container_(container), files_(std::move(files)), oodle_(oodle), destination_(std::move(destination)) {}
+        : container_(container),
+          files_(std::move(files)),
+          blockUses_(container.toc.blocks.size()),
+          oodle_(oodle),
+          destination_(std::move(destination)) {}
 
     std::size_t Count() const override { return files_.size(); }
     ExtractionItem Item(std::size_t at) override;
@@ -46,6 +50,10 @@ public:
 private:
     const IoStoreContainer& container_;
     std::vector<IoStoreFile> files_;
+    // How many items each block went into so far: chunks do not share
+    // blocks, so a table that makes them share many is refused before one
+    // small file decodes the same blocks over and over.
+    std::vector<uint8_t> blockUses_;
     const OodleSource* oodle_;
     Destination destination_;
 };

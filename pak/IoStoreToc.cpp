@@ -106,6 +106,7 @@ IoStoreToc ReadIoStoreToc(const unsigned char* data, std::size_t size) {
     const unsigned char* ivs = in.TakeRecords(ivCount, 12, "the encryption IVs");
     toc.ivs.resize(ivCount);
     for (uint32_t i = 0; i < ivCount; ++i) std::memcpy(toc.ivs[i].data(), ivs + 12 * i, 12);
+    if (methodCount > 0 && methodNameLength == 0) in.Damaged("its method names have no length");
     const unsigned char* names = in.TakeRecords(methodCount, methodNameLength, "the compression method names");
     toc.methodNames.reserve(methodCount);
     for (uint32_t i = 0; i < methodCount; ++i) {

@@ -171,5 +171,20 @@ TEST(IoStorePlan, BlockTablesThatPointAstrayFailTheirChunk) {
     }
 }
 
+// Files that all name one chunk: a few are written (a chunk may have more
+// than one name), the rest refused, so a small table cannot make the same
+// blocks decode without end.
+TEST(IoStorePlan, BlocksSharedByManyFilesAreRefused) {
+    HandMade made;
+    made.container.toc.ranges = {{0, 300}};
+    made.container.toc.chunkIds.resize(1);
+    std::vector<IoStoreFile> files(50);
+    for (std::size_t i = 0; i < files.size(); ++i) files[i].name = "name" + std::to_string(i);
+    const auto read = test::ReadIoStoreFiles(made.container, files);
+    EXPECT_EQ(read.bytes.size(), 4u);
+    EXPECT_EQ(read.failed.size(), 46u);
+    EXPECT_EQ(read.failed.begin()->second, "The container's chunks share their compression blocks too often.");
+}
+
 }  // namespace
 }  // namespace pakmole

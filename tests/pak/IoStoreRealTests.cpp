@@ -12,12 +12,16 @@
 
 #include "IoStoreReading.h"
 #include "base/Sha1.h"
+#include "base/FileSystem.h"
+#include "pak/Destinations.h"
 #include "pak/IoStoreError.h"
+#include "pak/OutputPath.h"
 #include "pak/IoStoreInfo.h"
 #include "pak/IoStorePerfectHash.h"
 #include "pak/IoStoreVerify.h"
 #include "pak/OodleLibrary.h"
 #include "tests/support/OodleStandInPaks.h"
+#include "tests/support/RealPaks.h"
 #include "tests/support/TestPaths.h"
 
 namespace pakmole {
@@ -209,6 +213,54 @@ TEST(IoStoreReal, EncryptedContainersOpenWithTheirKeyOnly) {
     }
 }
 
+// Decrypted with the key, each block of the ECB container holds the bytes of
+// the same block of its unencrypted Oodle sibling (the partitioned one), but
+// for the container header's, which holds each container's own id.
+TEST(IoStoreReal, DecryptedBlocksEqualThePlainSiblings) {
+    const auto encrypted = OpenIoStore(Real(kEcb58), FixtureKey());
+    const auto plain = OpenIoStore(Real(kPartitioned58), std::nullopt);
+    ASSERT_EQ(encrypted->toc.blocks.size(), plain->toc.blocks.size());
+    auto rawBlock = [](const IoStoreContainer& container, std::size_t at) {
+        const IoStoreBlock& block = container.toc.blocks[at];
+        const uint64_t size = container.toc.encryption == Cipher::None ? block.compressedSize
+                                                                       : (block.compressedSize + 15) / 16 * 16;
+        TStream& file = *container.partitions[block.offset / container.toc.partitionSize];
+        std::string bytes(size, '\0');
+        file.SetPosition(static_cast<int64_t>(block.offset % container.toc.partitionSize));
+        file.ReadBuffer(bytes.data(), bytes.size());
+        if (container.decryptor)
+            container.decryptor->Decrypt(container.toc.encryption,
+                                         container.toc.ivs.empty() ? AesCtrIv{} : container.toc.ivs[at], 0,
+                                         reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+        bytes.resize(block.compressedSize);
+        return bytes;
+    };
+    std::vector<bool> headerBlock(plain->toc.blocks.size());
+    for (std::size_t chunk = 0; chunk < plain->toc.chunkIds.size(); ++chunk) {
+        if (plain->toc.chunkIds[chunk].Type() != 6) continue;
+        const IoStoreRange range = plain->toc.ranges[chunk];
+        for (uint64_t at = range.offset; at < range.offset + range.length; at += plain->toc.blockSize)
+            headerBlock.at(at / plain->toc.blockSize) = true;
+    }
+    int compared = 0;
+    for (std::size_t at = 0; at < plain->toc.blocks.size(); ++at) {
+        if (headerBlock[at]) continue;
+        EXPECT_TRUE(rawBlock(*encrypted, at) == rawBlock(*plain, at)) << "block " << at;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 134);
+    // Counter mode has no plain sibling here: its Oodle blocks, decrypted,
+    // start as Oodle blocks do.
+    const auto ctr = OpenIoStore(Real(kCtr60), FixtureKey());
+    int oodleBlocks = 0;
+    for (std::size_t at = 0; at < ctr->toc.blocks.size(); ++at) {
+        if (ctr->toc.blocks[at].method == 0) continue;
+        ++oodleBlocks;
+        EXPECT_EQ(rawBlock(*ctr, at).substr(0, 2), "\x8C\x06") << "block " << at;
+    }
+    EXPECT_GT(oodleBlocks, 100);
+}
+
 // Every chunk's BLAKE3 matches its meta; one byte changed in a .ucas is
 // found, and named.
 TEST(IoStoreReal, VerifyFindsOneFlippedByte) {
@@ -241,6 +293,34 @@ TEST(IoStoreReal, VerifyFindsOneFlippedByte) {
                                        });
     EXPECT_EQ(differing, std::vector<std::string>{"Properties/DA_AllProperties.uasset"});
     EXPECT_EQ(flipped.matching, 111);
+}
+
+// Files go where Destinations puts them (the same rule as pak entries), by
+// the engine's own file sink; the container's own files are never written.
+TEST(IoStoreReal, FilesAreWrittenUnderTheMountPoint) {
+    test::TempFolder folder;
+    const auto container = OpenIoStore(Real(kPatch), std::nullopt);
+    const std::string output = folder.Path() + ToHostPath(ContainedMountPoint(container->index.mountPoint));
+    Destinations destinations(output, container->identities);
+    IoStorePlan plan(*container, nullptr, [&](const IoStoreFile& file) -> std::optional<std::string> {
+        return destinations.PathOf(file.name, HostNameOf(file.name, file.hasWideName ? &file.wideName : nullptr));
+    });
+    LibdeflateBlockInflater inflater;
+    ExtractionSettings settings;
+    settings.inflater = &inflater;
+    int failures = 0;
+    ExtractionHooks hooks;
+    hooks.finished = [&](std::size_t, bool, std::exception_ptr failure, uint64_t) { failures += failure != nullptr; };
+    RunExtraction(container->Sources(), plan, settings, hooks);
+    EXPECT_EQ(failures, 0);
+    const std::string written =
+        test::ReadWholeFile(folder / test::HostSeparators("CUE4ParseFixtures/Content/PatchFixtures/DA_PatchTarget.uasset"));
+    EXPECT_EQ(written.size(), 714u);
+    EXPECT_EQ(Sha1Hex(Sha1(written.data(), written.size())), "b7715d73e082f71fdc5a252e3d2ed479d6959af2");
+
+    Destinations over(ExtractFilePath(Real(kPatch)), container->identities);
+    EXPECT_THROW(over.PathOf("CUE4ParseFixtures-PatchBase_0_P.ucas", "CUE4ParseFixtures-PatchBase_0_P.ucas"), Exception);
+    EXPECT_THROW(destinations.PathOf("..\\up.uasset", "../up.uasset"), Exception);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST(IoStoreToc, DamagedHeadersSayWhatIsWrong) {
         {96, 0xFFFFFFFF, 4, "the chunks without a perfect hash run past its end"},
         {88, 0, 8, "its partition size is 0"},
         {44, 0, 4, "its compression block size is 0"},
+        {40, 0, 4, "its method names have no length"},
     };
     for (const Case& c : cases) {
         std::string bytes = real;
