@@ -1,31 +1,28 @@
 #include "IoStoreKeyCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
 #include "IoStoreError.h"
+#include "IoStorePlan.h"
 #include "IoStoreVerify.h"
 
 namespace pakmole {
 namespace {
 
-// The blocks of the chunk: all stored (1), all stored or zlib (2), or
-// something that needs another decoder (0).
-int Checkability(const IoStoreToc& toc, std::size_t chunk) {
-    const IoStoreRange& range = toc.ranges[chunk];
-    if (range.length == 0 || toc.blockSize == 0) return 0;
-    const uint64_t first = range.offset / toc.blockSize;
-    const uint64_t last = (range.offset + range.length - 1) / toc.blockSize;
-    if (last >= toc.blocks.size()) return 0;
-    int kind = 1;
-    for (uint64_t at = first; at <= last; ++at) {
-        if (toc.blocks[at].method == 0) continue;
-        if (toc.blocks[at].method > toc.methodNames.size()) return 0;
-        const std::string& name = toc.methodNames[toc.blocks[at].method - 1];
-        if (name != "Zlib" && name != "zlib") return 0;
-        kind = 2;
+// The chunk's blocks: all stored (1), some zlib or gzip (2), or some that
+// need a decoder not at hand or cannot be planned at all (0).
+int Checkability(const IoStoreContainer& container, std::size_t chunk) {
+    if (container.toc.ranges[chunk].length == 0) return 0;
+    try {
+        const ExtractionItem item = PlanIoStoreChunk(container, chunk, nullptr);
+        const bool stored = std::all_of(item.pieces.begin(), item.pieces.end(),
+                                        [](const Piece& piece) { return piece.method == PieceMethod::Stored; });
+        return stored ? 1 : 2;
+    } catch (const Exception&) {
+        return 0;
     }
-    return kind;
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ void CheckIoStoreKey(const IoStoreContainer& container) {
     std::optional<std::size_t> best;
     int bestKind = 0;
     for (std::size_t chunk = 0; chunk < toc.ranges.size(); ++chunk) {
-        const int kind = Checkability(toc, chunk);
+        const int kind = Checkability(container, chunk);
         if (kind == 0) continue;
         if (!best || kind < bestKind || (kind == bestKind && toc.ranges[chunk].length < toc.ranges[*best].length)) {
             best = chunk;

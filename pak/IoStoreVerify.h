@@ -14,8 +14,8 @@
 
 namespace pakmole {
 
-// Reads and decodes each file's chunk (on workers threads) and tells done
-// its hash, or why it could not be read (hash null), in order.
+// Reads and decodes each file's chunk (on as many threads as workers) and
+// tells done its hash, or why it could not be read (hash null), in order.
 void HashIoStoreChunks(const IoStoreContainer& container, const std::vector<IoStoreFile>& files,
                        const OodleSource* oodle, unsigned workers,
                        const std::function<void(const IoStoreFile&, const IoStoreHash*, std::exception_ptr)>& done);

@@ -4,6 +4,8 @@
 // point where they may not refused for their chunk alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <random>
 
 #include "IoStoreBuilder.h"
@@ -71,13 +73,20 @@ TEST(IoStorePlan, CounterModeOpensWithItsKeyOnly) {
                                                                {"Content/B.uasset", b.chunks[1].data}}));
     AesKey wrong = b.key;
     wrong.bytes[31] ^= 1;
-    for (const auto& [key, kind] : {std::pair{std::optional<AesKey>(), EIoStoreKeyError::Kind::Missing},
-                                    std::pair{std::optional<AesKey>(wrong), EIoStoreKeyError::Kind::Wrong}}) {
-        try {
-            OpenIoStore(toc, key);
-            ADD_FAILURE() << "opened";
-        } catch (const EIoStoreKeyError& e) {
-            EXPECT_EQ(e.kind(), kind) << e.what();
+    // Without a directory index only a chunk's hash tells a wrong key.
+    IoStoreBuilder unindexed = b;
+    unindexed.indexed = false;
+    const std::string unindexedToc = unindexed.WriteTo(folder.Path(), "Unindexed");
+    EXPECT_EQ(OpenIoStore(unindexedToc, b.key)->toc.chunkIds.size(), 3u);
+    for (const std::string& path : {toc, unindexedToc}) {
+        for (const auto& [key, kind] : {std::pair{std::optional<AesKey>(), EIoStoreKeyError::Kind::Missing},
+                                        std::pair{std::optional<AesKey>(wrong), EIoStoreKeyError::Kind::Wrong}}) {
+            try {
+                OpenIoStore(path, key);
+                ADD_FAILURE() << path << " opened";
+            } catch (const EIoStoreKeyError& e) {
+                EXPECT_EQ(e.kind(), kind) << path << ": " << e.what();
+            }
         }
     }
 }
