@@ -98,7 +98,7 @@ TEST(IoStorePlan, PartitionsAreReadAsTheirOwnFiles) {
         b.chunks.push_back({"P/" + std::to_string(i) + ".ubulk", test::ChunkIdOf(100 + i, 2), Noise(150, 10 + i), {}});
     test::TempFolder folder;
     const std::string toc = b.WriteTo(folder.Path(), "Game");
-    const auto container = OpenIoStore(toc, std::nullopt);
+    auto container = OpenIoStore(toc, std::nullopt);
     ASSERT_GE(container->partitions.size(), 4u);
     EXPECT_EQ(container->partitionPaths[2], folder / "Game_s2.ucas");
     const ExtractionItem last = PlanIoStoreChunk(*container, 7, nullptr);
@@ -107,7 +107,8 @@ TEST(IoStorePlan, PartitionsAreReadAsTheirOwnFiles) {
     EXPECT_EQ(read.bytes.size(), 8u);
     for (const auto& chunk : b.chunks) EXPECT_EQ(read.bytes.at(chunk.name), chunk.data) << chunk.name;
 
-    std::remove((folder / "Game_s2.ucas").c_str());
+    container.reset();  // Windows deletes no file that is open
+    ASSERT_EQ(std::remove((folder / "Game_s2.ucas").c_str()), 0);
     try {
         OpenIoStore(toc, std::nullopt);
         ADD_FAILURE() << "opened without a partition";
