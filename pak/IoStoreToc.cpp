@@ -5,6 +5,7 @@
 
 #include "IoStoreCursor.h"
 #include "IoStoreError.h"
+#include "PakCompression.h"
 
 namespace pakmole {
 namespace {
@@ -35,6 +36,22 @@ std::string IoStoreToc::MethodOf(const IoStoreBlock& block) const {
         throw EIoStoreFormatError("A compression block names method " + std::to_string(block.method) +
                                   ", which the container's table of contents does not list.");
     return methodNames[block.method - 1];
+}
+
+uint64_t IoStoreToc::StoredBytes(std::size_t chunk) const {
+    if (chunk >= ranges.size() || ranges[chunk].length == 0 || blockSize == 0) return 0;
+    const uint64_t first = ranges[chunk].offset / blockSize;
+    const uint64_t last = (ranges[chunk].offset + ranges[chunk].length - 1) / blockSize;
+    if (last >= blocks.size()) return 0;
+    uint64_t bytes = 0;
+    for (uint64_t at = first; at <= last; ++at) bytes += blocks[at].compressedSize;
+    return bytes;
+}
+
+bool IoStoreToc::UsesOodle() const {
+    for (const std::string& name : methodNames)
+        if (IsOodle({name, std::nullopt})) return true;
+    return false;
 }
 
 IoStoreToc ReadIoStoreToc(const unsigned char* data, std::size_t size) {

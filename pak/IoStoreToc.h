@@ -71,6 +71,12 @@ struct IoStoreToc {
     std::vector<IoStoreMeta> metas;             // one per chunk
 
     bool Has(IoStoreFlags flag) const { return (flags & flag) != 0; }
+    // The bytes the chunk's blocks take in the .ucas files (what a file list
+    // shows beside its size); 0 when its blocks lie past the block table.
+    uint64_t StoredBytes(std::size_t chunk) const;
+    // Whether any block names the Oodle codec (the game's library is then
+    // looked for).
+    bool UsesOodle() const;
     // The codec of a block: "" when stored, else its method's name; raises
     // EIoStoreFormatError when the number names no method.
     std::string MethodOf(const IoStoreBlock& block) const;

@@ -133,6 +133,21 @@ TEST(IoStoreReal, InfoSaysWhatTheContainerIs) {
     EXPECT_EQ(info.chunks, 112u);
     EXPECT_EQ(info.files, 111u);
     EXPECT_EQ(info.mountPoint, "../../../CUE4ParseFixtures/Content/Fixtures/");
+    EXPECT_TRUE(partitioned->toc.UsesOodle());
+    // Stored and compressed bytes of one chunk: the stored container's
+    // blocks take what the chunk holds, the zlib one's less.
+    const auto stored = OpenIoStore(Real(kMinimal58), std::nullopt);
+    const auto zlib = OpenIoStore(Real(kZlib58), std::nullopt);
+    EXPECT_FALSE(zlib->toc.UsesOodle());
+    const std::size_t big = stored->index.files.front().chunk;
+    EXPECT_EQ(stored->toc.StoredBytes(big), stored->toc.ranges[big].length);
+    uint64_t storedTotal = 0, zlibTotal = 0;
+    for (std::size_t chunk = 0; chunk < 112; ++chunk) {
+        storedTotal += stored->toc.StoredBytes(chunk);
+        zlibTotal += zlib->toc.StoredBytes(chunk);
+    }
+    EXPECT_EQ(storedTotal, DescribeIoStore(*stored).uncompressedBytes);
+    EXPECT_LT(zlibTotal, storedTotal / 2);
     const auto ctr = OpenIoStore(Real(kCtr60), FixtureKey());
     EXPECT_EQ(DescribeIoStore(*ctr).tocVersion, 10);
     EXPECT_EQ(DescribeIoStore(*ctr).encryption, "AES-256-CTR");
