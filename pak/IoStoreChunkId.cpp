@@ -11,13 +11,15 @@ namespace {
 constexpr int kFirstVersionWithLaterTypes = 5;
 
 constexpr const char* kEarlyTypes[] = {
-    "Invalid",           "InstallManifest",  "ExportBundleData", "BulkData",      "OptionalBulkData",
-    "MemoryMappedBulkData", "LoaderGlobalMeta", "LoaderInitialLoadMeta", "LoaderGlobalNames",
-    "LoaderGlobalNameHashes", "ContainerHeader", "ShaderCodeLibrary", "ShaderCode"};
+    "Invalid",          "InstallManifest",       "ExportBundleData",  "BulkData",
+    "OptionalBulkData", "MemoryMappedBulkData",  "LoaderGlobalMeta",  "LoaderInitialLoadMeta",
+    "LoaderGlobalNames", "LoaderGlobalNameHashes", "ContainerHeader", "ShaderCodeLibrary",
+    "ShaderCode"};
 constexpr const char* kLaterTypes[] = {
-    "Invalid",          "ExportBundleData", "BulkData",          "OptionalBulkData", "MemoryMappedBulkData",
-    "ScriptObjects",    "ContainerHeader",  "ExternalFile",      "ShaderCodeLibrary", "ShaderCode",
-    "PackageStoreEntry", "DerivedData",     "EditorDerivedData", "PackageResource"};
+    "Invalid",           "ExportBundleData", "BulkData",          "OptionalBulkData",
+    "MemoryMappedBulkData", "ScriptObjects", "ContainerHeader",   "ExternalFile",
+    "ShaderCodeLibrary", "ShaderCode",       "PackageStoreEntry", "DerivedData",
+    "EditorDerivedData", "PackageResource"};
 
 }  // namespace
 

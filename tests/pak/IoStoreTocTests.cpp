@@ -14,6 +14,7 @@
 #include "pak/IoStoreError.h"
 #include "pak/IoStoreInfo.h"
 #include "pak/IoStorePerfectHash.h"
+#include "pak/IoStoreVerify.h"
 #include "tests/support/TestPaths.h"
 
 namespace pakmole {
@@ -83,6 +84,14 @@ TEST(IoStoreToc, EveryVersionReadsBackAsWritten) {
         }
         EXPECT_EQ(files.bytes, expected);
         EXPECT_TRUE(files.failed.empty());
+
+        // Hashes are BLAKE3 from version 8 on; older ones are not checked.
+        int told = 0;
+        const IoStoreVerifySummary verified =
+            VerifyIoStore(*container, nullptr, 1, [&](const IoStoreFile&, ChunkVerdict, const std::string&) { ++told; });
+        EXPECT_EQ(verified.checkable, version >= 8);
+        EXPECT_EQ(verified.matching, version >= 8 ? 5 : 0);
+        EXPECT_EQ(told, verified.matching);
     }
 }
 
