@@ -1,5 +1,7 @@
 #include "IoStoreDirectoryIndex.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "IoStoreCursor.h"
@@ -113,6 +115,9 @@ IoStoreDirectoryIndex ReadIoStoreDirectoryIndex(const unsigned char* data, std::
             out.hasWideName = name.isWide;
             out.chunk = files[file].userData;
         }
+        // Subdirectories are walked in the order they are linked: pushed
+        // last to first.
+        const std::size_t firstPushed = pending.size();
         for (uint32_t child = directories[directory].firstChild; child != kNone;
              child = directories[child].nextSibling) {
             if (child >= directoryCount || seenDirectory[child] || child == 0)
@@ -123,6 +128,7 @@ IoStoreDirectoryIndex ReadIoStoreDirectoryIndex(const unsigned char* data, std::
             childPath.Append(Text{"\\", u"\\", false});
             pending.emplace_back(child, std::move(childPath));
         }
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstPushed), pending.end());
     }
     return index;
 }
