@@ -5,8 +5,14 @@
 namespace pakmole {
 namespace {
 
-// 64-bit FNV-1a over the id's bytes, started from the seed.
-uint64_t Hash(const IoStoreChunkId& id, uint64_t seed) {
+std::optional<std::size_t> Confirmed(const IoStoreToc& toc, uint64_t slot, const IoStoreChunkId& id) {
+    if (slot < toc.chunkIds.size() && toc.chunkIds[slot] == id) return static_cast<std::size_t>(slot);
+    return std::nullopt;
+}
+
+}  // namespace
+
+uint64_t IoStorePerfectHash(const IoStoreChunkId& id, uint64_t seed) {
     uint64_t hash = seed != 0 ? seed : 0xcbf29ce484222325ull;
     for (const uint8_t byte : id.bytes) {
         hash *= 0x100000001b3ull;
@@ -15,13 +21,6 @@ uint64_t Hash(const IoStoreChunkId& id, uint64_t seed) {
     return hash;
 }
 
-std::optional<std::size_t> Confirmed(const IoStoreToc& toc, uint64_t slot, const IoStoreChunkId& id) {
-    if (slot < toc.chunkIds.size() && toc.chunkIds[slot] == id) return static_cast<std::size_t>(slot);
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<std::size_t> FindIoStoreChunk(const IoStoreToc& toc, const IoStoreChunkId& id) {
     if (toc.chunkIds.empty()) return std::nullopt;
     if (toc.hashSeeds.empty()) {
@@ -29,9 +28,9 @@ std::optional<std::size_t> FindIoStoreChunk(const IoStoreToc& toc, const IoStore
         if (found == toc.chunkIds.end()) return std::nullopt;
         return static_cast<std::size_t>(found - toc.chunkIds.begin());
     }
-    const int32_t seed = toc.hashSeeds[Hash(id, 0) % toc.hashSeeds.size()];
+    const int32_t seed = toc.hashSeeds[IoStorePerfectHash(id, 0) % toc.hashSeeds.size()];
     if (seed == 0) return std::nullopt;
-    if (seed > 0) return Confirmed(toc, Hash(id, static_cast<uint32_t>(seed)) % toc.chunkIds.size(), id);
+    if (seed > 0) return Confirmed(toc, IoStorePerfectHash(id, static_cast<uint32_t>(seed)) % toc.chunkIds.size(), id);
     // A negative seed names the slot itself, or (past the slots) says the
     // chunk is among those the seeds could not place.
     const uint64_t slot = static_cast<uint64_t>(-static_cast<int64_t>(seed) - 1);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "base/Aes256Ctr.h"
 #include "pak/IoStoreChunkHash.h"
+#include "pak/IoStorePerfectHash.h"
 #include "tests/support/OodleStandInPaks.h"
 #include "tests/support/PakBuilder.h"
 #include "tests/support/TestPaths.h"
@@ -18,15 +20,6 @@ void Put(std::string& out, uint64_t value, int bytes) {
 }
 void PutBig(std::string& out, uint64_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(value >> (8 * i));
-}
-
-uint64_t Fnv(const IoStoreChunkId& id, uint64_t seed) {
-    uint64_t hash = seed != 0 ? seed : 0xcbf29ce484222325ull;
-    for (const uint8_t byte : id.bytes) {
-        hash *= 0x100000001b3ull;
-        hash ^= byte;
-    }
-    return hash;
 }
 
 AesCtrIv IvOf(std::size_t block) {
@@ -92,6 +85,13 @@ std::string DirectoryIndex(const IoStoreBuilder& b) {
 }
 
 }  // namespace
+
+std::string Noise(std::size_t size, unsigned seed) {
+    std::string out(size, '\0');
+    std::mt19937 random(seed);
+    for (auto& c : out) c = static_cast<char>(random() % 4 == 0 ? random() : 'k' + random() % 4);
+    return out;
+}
 
 IoStoreChunkId ChunkIdOf(uint64_t id, uint8_t type) {
     IoStoreChunkId chunk;
@@ -168,11 +168,11 @@ IoStoreBuilder::Files IoStoreBuilder::Build() const {
     if (version >= 4 && !chunks.empty()) {
         for (std::size_t n = chunks.size();; ++n) {
             std::set<uint64_t> buckets;
-            for (const auto& c : chunks) buckets.insert(Fnv(c.id, 0) % n);
+            for (const auto& c : chunks) buckets.insert(IoStorePerfectHash(c.id, 0) % n);
             if (buckets.size() < chunks.size()) continue;
             seeds.assign(n, 0);
             for (std::size_t slot = 0; slot < chunks.size(); ++slot)
-                seeds[Fnv(chunks[slot].id, 0) % n] = -static_cast<int32_t>(slot) - 1;
+                seeds[IoStorePerfectHash(chunks[slot].id, 0) % n] = -static_cast<int32_t>(slot) - 1;
             break;
         }
     }

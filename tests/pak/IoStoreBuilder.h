@@ -24,6 +24,10 @@ struct IoStoreBuilderChunk {
     std::vector<std::string> methods;
 };
 
+// size bytes, half of them from a few letters (so that zlib has something
+// to do), the same for the same seed.
+std::string Noise(std::size_t size, unsigned seed);
+
 // An id with a 64-bit value and a type.
 IoStoreChunkId ChunkIdOf(uint64_t id, uint8_t type);
 

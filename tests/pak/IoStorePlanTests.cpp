@@ -21,13 +21,7 @@ namespace pakmole {
 namespace {
 
 using test::IoStoreBuilder;
-
-std::string Noise(std::size_t size, unsigned seed) {
-    std::string out(size, '\0');
-    std::mt19937 random(seed);
-    for (auto& c : out) c = static_cast<char>(random() % 4 == 0 ? random() : 'k' + random() % 4);
-    return out;
-}
+using test::Noise;
 
 TEST(IoStorePlan, EachBlockDecodesByItsOwnCodec) {
     IoStoreBuilder b;

@@ -21,14 +21,8 @@ namespace pakmole {
 namespace {
 
 using test::IoStoreBuilder;
+using test::Noise;
 using test::IoStoreBuilderChunk;
-
-std::string Noise(std::size_t size, unsigned seed) {
-    std::string out(size, '\0');
-    std::mt19937 random(seed);
-    for (auto& c : out) c = static_cast<char>(random() % 5 == 0 ? random() : 'a' + random() % 3);
-    return out;
-}
 
 // A container of every shape a version allows: a chunk over several blocks,
 // one of exactly a block, one of a byte, an empty one, an unnamed header.
