@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <unordered_set>
 
+#include "Destinations.h"
 #include "ExtractionEngine.h"
 #include "FileList.h"
 #include "KeyCheck.h"
@@ -75,59 +75,14 @@ struct JobPak {
     KeyCheck keyCheck = KeyCheck::NotNeeded;
 };
 
-// The entry's path under the output folder: its real characters where the
-// host takes them, else the name narrowed to 8 bits.
-std::string HostName(const PakEntry& entry) {
-    if (entry.hasWideName)
-        if (std::optional<std::string> wide = ToHostPathWide(entry.wideName)) return *wide;
-    return ToHostPath(entry.name);
+// The entry's path under the output folder, its folders made; raises when
+// the entry cannot be written there or, encrypted, cannot be read.
+std::string PathOf(Destinations& destinations, const PakEntry& entry, bool haveKey) {
+    const std::string path =
+        destinations.Check(entry.name, HostNameOf(entry.name, entry.hasWideName ? &entry.wideName : nullptr));
+    RequireKeyFor(entry, haveKey);
+    return destinations.Claim(path);
 }
-
-// A name that would cut the path short or that no file system takes: 16-bit
-// characters above 255 narrow to such bytes (U+4E00 becomes a NUL).
-std::string UnwritableName(const std::string& hostName) {
-    for (const char c : hostName)
-        if (static_cast<unsigned char>(c) < 0x20)
-            return "The entry name holds a character that cannot be written in a file name.";
-    return {};
-}
-
-// Where each wanted entry goes under the output folder, its folders made;
-// raises when the entry cannot be written there.
-class Destinations {
-public:
-    Destinations(std::string outputFolder, FileIdentity archive, bool haveKey)
-        : outputFolder_(std::move(outputFolder)), archive_(archive), haveKey_(haveKey) {}
-
-    std::string PathOf(const PakEntry& entry) {
-        if (const std::string why = RefusedEntryName(entry.name); !why.empty()) throw Exception(why);
-        const std::string name = HostName(entry);
-        if (const std::string why = UnwritableName(name); !why.empty()) throw Exception(why);
-        RequireKeyFor(entry, haveKey_);
-        const std::string path = outputFolder_ + name;
-        // Found by identity, so that no spelling of the path (case, links,
-        // "." segments) lets an entry truncate the archive being read.
-        if (IdentityOfFile(path) == archive_) throw Exception("The entry's output path is the archive itself.");
-        const std::string folder = ExtractFilePath(path);
-        // An earlier entry's file stands where this one needs a folder: the
-        // earlier one wins, as it would if they were written one by one
-        // (the folders are made before earlier files are in place).
-        for (std::string above = folder; above.size() > outputFolder_.size();) {
-            above.pop_back();
-            if (files_.count(above)) throw Exception("Cannot create the folder \"" + folder + "\".");
-            above = ExtractFilePath(above);
-        }
-        if (!ForceDirectories(folder)) throw Exception("Cannot create the folder \"" + folder + "\".");
-        files_.insert(path);
-        return path;
-    }
-
-private:
-    std::unordered_set<std::string> files_;
-    std::string outputFolder_;
-    FileIdentity archive_;
-    bool haveKey_;
-};
 
 JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOptions& options) {
     JobSummary summary;
@@ -151,11 +106,11 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
             oodleSearch = FindOodleLibrary(pakPath, options.oodlePath);
             oodle = {oodleSearch.library.get(), oodleSearch.unavailable};
         }
-        Destinations destinations(summary.outputFolder, pak.file.Identity(), pak.decryptor != nullptr);
+        Destinations destinations(summary.outputFolder, {pak.file.Identity()});
         PakPlan plan(pak.file, index, pak.decryptor != nullptr, &oodle,
                      [&](const PakEntry& entry) -> std::optional<std::string> {
                          if (options.select && !options.select(entry.name)) return std::nullopt;
-                         return destinations.PathOf(entry);
+                         return PathOf(destinations, entry, pak.decryptor != nullptr);
                      });
         int32_t writable = 0;
         for (const PakEntry& entry : index.entries) {

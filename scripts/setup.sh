@@ -10,6 +10,9 @@ packages=(
   wine wine32:i386 wine64 fonts-wine xvfb x11-apps x11-utils imagemagick xdotool procps time
   # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
+  # BLAKE3's official C implementation (the hash of IoStore chunk metas): the
+  # crate's c/ folder, compiled by every build (cmake/blake3.cmake).
+  librust-blake3-dev
   # Wine's CNG (AES, SHA-1) loads GnuTLS at run time; wine32 only recommends it.
   libgnutls30:i386
 )
