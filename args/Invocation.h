@@ -19,6 +19,7 @@ struct Options {
     std::string oodle;                 // --oodle PATH: the game's Oodle library
     bool quiet = false;                // -q: no progress line
     bool fileList = false;             // -filelist: the list of the entries instead of the files
+    bool chunks = false;               // --chunks: an IoStore container's every chunk
     bool help = false;                 // --help
     bool version = false;              // --version
     std::string pak;                   // empty when none was named

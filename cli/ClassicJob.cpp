@@ -46,7 +46,11 @@ const char kAbout[] =
     "checked.\n"
     "Oodle entries need the game's own Oodle library: PATH, or one found beside\n"
     "the game when the pak lies in its Content/Paks folder.\n"
-    "On a terminal a progress line is drawn on stderr.\n";
+    "On a terminal a progress line is drawn on stderr.\n"
+    "An IoStore container (X.utoc, with X.ucas and X_s1.ucas... beside it) is\n"
+    "taken in place of a pak by every command: its files are written the same way\n"
+    "(the container is never renamed). They are the engine's zen packages and\n"
+    "bulk data as the container holds them, not legacy .uasset/.uexp pairs.\n";
 
 const char kExitStatus[] =
     "Exit status: 0 every entry extracted, 1 some entries failed (listed on\n"
@@ -89,7 +93,7 @@ int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgre
                     summary.selected == summary.entries ? "" : "selected ", ShownFolder(summary.outputFolder).c_str(),
                     static_cast<unsigned long long>(summary.bytesWritten));
         // Only the classic form renames; the extract command leaves the pak alone.
-        if (options.renameWhenComplete) {
+        if (summary.renames) {
             if (!summary.AllExtracted())
                 std::fprintf(stderr, "pakmole: %s keeps its name, as not every entry was extracted\n", pakPath.c_str());
             else if (!summary.renamed)

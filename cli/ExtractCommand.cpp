@@ -23,7 +23,10 @@ const char kAbout[] =
     "stderr.\n"
     "Oodle entries are decoded by the game's own Oodle library: the one given with\n"
     "--oodle, else one found beside the game of a pak in its Content/Paks folder\n"
-    "(the game's Binaries and Engine/Binaries/ThirdParty/Oodle folders).\n";
+    "(the game's Binaries and Engine/Binaries/ThirdParty/Oodle folders).\n"
+    "An IoStore container (.utoc) writes the files its directory index names (zen\n"
+    "packages and bulk data, byte for byte); --chunks writes every chunk instead,\n"
+    "named by its id and type under chunks/.\n";
 
 // Game.pak: Game/ beside it. A pak without an extension would share its
 // name with the folder, so that one gets "_extracted" added.
@@ -54,6 +57,7 @@ int RunExtract(const Options& options) {
         };
     }
     job.renameWhenComplete = false;
+    job.chunks = options.chunks;
     job.workers = WorkersOrCores(options.workers);
     return ReportJob(options.pak, job, ShowsProgress(options.quiet));
 }

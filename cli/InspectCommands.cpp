@@ -5,9 +5,12 @@
 #include <map>
 
 #include "Commands.h"
+#include "IoStoreCommands.h"
+#include "Listing.h"
 #include "Options.h"
 #include "PakView.h"
 #include "base/Sha1.h"
+#include "pak/JobRun.h"
 #include "pak/KeyCheck.h"
 #include "pak/OpenedPak.h"
 #include "pak/PakFormatError.h"
@@ -50,25 +53,8 @@ std::string EncryptionText(const PakFooter& footer, bool anythingEncrypted) {
     return "unknown (" + std::to_string(static_cast<int>(footer.encryption)) + ")";
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 int RunInfo(const Options& options) {
+    if (IsIoStoreToc(options.pak)) return RunIoStoreInfo(options);
     return WithPak(options,
                    [](OpenedPak& view, const Options& options) {
                        const PakIndex& index = view.index;
@@ -112,30 +98,15 @@ int RunInfo(const Options& options) {
 }
 
 int RunList(const Options& options) {
+    if (IsIoStoreToc(options.pak)) return RunIoStoreList(options);
     return WithPak(options,
                    [](OpenedPak& view, const Options& options) {
                        const PakFooter& footer = view.index.footer;
-                       if (options.json) std::printf("[");
-                       const char* separator = "\n";
-                       for (const PakEntry& entry : view.index.entries) {
-                           const std::string name = DisplayName(entry);
-                           const std::string method = MethodName(footer, entry);
-                           if (options.json) {
-                               std::printf("%s  {\"name\": %s, \"size\": %lld, \"storedSize\": %lld, \"method\": %s, "
-                                           "\"encrypted\": %s}",
-                                           separator, JsonString(name).c_str(),
-                                           static_cast<long long>(entry.uncompressedSize),
-                                           static_cast<long long>(entry.size), JsonString(method).c_str(),
-                                           entry.encrypted ? "true" : "false");
-                               separator = ",\n";
-                           } else {
-                               std::printf("%s\t%lld\t%lld\t%s\t%s\n", name.c_str(),
-                                           static_cast<long long>(entry.uncompressedSize),
-                                           static_cast<long long>(entry.size), method.c_str(),
-                                           entry.encrypted ? "encrypted" : "-");
-                           }
-                       }
-                       if (options.json) std::printf("%s]\n", view.index.entries.empty() ? "" : "\n");
+                       std::vector<ListRow> rows;
+                       for (const PakEntry& entry : view.index.entries)
+                           rows.push_back({DisplayName(entry), entry.uncompressedSize, entry.size,
+                                           MethodName(footer, entry), entry.encrypted, {}});
+                       PrintListing(rows, options.json);
                        if (!view.index.damage.empty()) {
                            std::fprintf(stderr, "pakmole: %s\n", view.index.damage.c_str());
                            return kSomeFailed;
@@ -145,6 +116,7 @@ int RunList(const Options& options) {
 }
 
 int RunVerify(const Options& options) {
+    if (IsIoStoreToc(options.pak)) return RunIoStoreVerify(options);
     return WithPak(options,
                    [](OpenedPak& view, const Options&) {
                        const VerifySummary summary = VerifyPak(

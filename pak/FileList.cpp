@@ -3,15 +3,20 @@
 namespace pakmole {
 
 void AppendFileListRow(std::string& list, int32_t number, const PakEntry& entry) {
+    AppendFileListRow(list, number, entry.name, entry.offset, entry.size, entry.uncompressedSize);
+}
+
+void AppendFileListRow(std::string& list, int32_t number, const std::string& name, int64_t offset, int64_t size,
+                       int64_t uncompressedSize) {
     list += std::to_string(number);
     list += '\t';
-    list += entry.name;
+    list += name;
     list += '\t';
-    list += std::to_string(entry.offset);
+    list += std::to_string(offset);
     list += '\t';
-    list += std::to_string(entry.size);
+    list += std::to_string(size);
     list += '\t';
-    list += std::to_string(entry.uncompressedSize);
+    list += std::to_string(uncompressedSize);
     list += "\r\n";
 }
 

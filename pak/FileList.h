@@ -14,5 +14,9 @@ inline constexpr const char* kFileListHeader = "#\tFileName\tOffset\tSize\tZSize
 inline constexpr const char* kFileListSuffix = "_filelist.txt";
 
 void AppendFileListRow(std::string& list, int32_t number, const PakEntry& entry);
+// A row of any archive's file: its name as stored (backslashes), where its
+// data starts, and its sizes.
+void AppendFileListRow(std::string& list, int32_t number, const std::string& name, int64_t offset, int64_t size,
+                       int64_t uncompressedSize);
 
 }  // namespace pakmole

@@ -23,7 +23,8 @@ struct JobSummary {
     uint64_t bytesWritten = 0;
     std::string outputFolder;  // archive folder + mount point, host path
     std::string writtenFile;   // list mode: the file list written
-    bool renamed = false;      // extraction: the archive got its "_unpacked.bak" name
+    bool renames = false;      // extraction: the archive was to get its "_unpacked.bak" name when complete
+    bool renamed = false;      // and got it
     bool keyUnchecked = false; // encrypted entries, but none that could tell a wrong key
     // A choice of entries was asked for and matched none: a mistake of the
     // caller's, as in tar and 7-Zip, not an empty success.

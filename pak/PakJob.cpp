@@ -5,10 +5,10 @@
 #include <new>
 
 #include "Destinations.h"
-#include "ExtractionEngine.h"
+#include "IoStoreJob.h"
+#include "JobRun.h"
 #include "FileList.h"
 #include "KeyCheck.h"
-#include "LibdeflateBlockInflater.h"
 #include "OodleSearch.h"
 #include "OpenedPak.h"
 #include "OutputPath.h"
@@ -19,18 +19,6 @@
 
 namespace pakmole {
 namespace {
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return "Not enough memory for this entry.";
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error.";
-    }
-}
 
 bool AnyEncrypted(const PakIndex& index) {
     return std::any_of(index.entries.begin(), index.entries.end(),
@@ -120,39 +108,15 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
         }
         summary.nothingSelected = options.select && writable > 0 && summary.selected == 0;
 
-        LibdeflateBlockInflater libdeflate;
-        ExtractionSettings settings;
-        settings.workers = std::max(1u, options.workers);
-        settings.inflater = options.inflater ? options.inflater : &libdeflate;
-        settings.key = pak.decryptor.get();
-        uint64_t shownOfEntry = 0;  // bytes of the current entry told to the host already
-        ExtractionHooks hooks;
-        hooks.afterPiece = [&](uint64_t bytes) {
-            shownOfEntry += bytes;
-            host.BytesWritten(bytes);
-            host.ProcessMessages();
-        };
-        hooks.finished = [&](std::size_t at, bool skipped, std::exception_ptr failure, uint64_t written) {
-            const PakEntry& entry = index.entries[at];
-            if (failure) {
-                summary.failed.push_back({ReadableName(entry), Describe(failure)});
-            } else if (!skipped) {
-                summary.bytesWritten += written;
-                if (written > shownOfEntry) host.BytesWritten(written - shownOfEntry);
-            }
-            shownOfEntry = 0;
-            ++summary.entries;
-            host.StepProgress();
-            host.ProcessMessages();
-        };
-        host.SetProgressMax(static_cast<int32_t>(index.entries.size()));
-        RunExtraction({&pak.file}, plan, settings, hooks);
+        RunJobPlan(plan, {&pak.file}, pak.decryptor.get(), host, options,
+                   [&](std::size_t at) { return ReadableName(index.entries[at]); }, summary);
     }
     // A walk cut short by a damaged index is not a finished job: the archive
     // keeps its name so it can be looked at again.
     if (!damage.empty()) throw EPakFormatError(damage);
     // The rename makes the game load the loose files instead; with a file
     // missing it would lose that file, so the archive stays as it is.
+    summary.renames = options.renameWhenComplete;
     if (options.renameWhenComplete && summary.AllExtracted())
         summary.renamed = RenameFile(pakPath, pakPath + "_unpacked.bak");
     return summary;
@@ -187,6 +151,7 @@ JobSummary WriteFileList(const std::string& pakPath, JobHost& host, const PakJob
 }  // namespace
 
 JobSummary RunPakJob(const std::string& pakPath, JobHost& host, const PakJobOptions& options) {
+    if (IsIoStoreToc(pakPath)) return RunIoStoreJob(pakPath, host, options);
     return options.listMode ? WriteFileList(pakPath, host, options) : Extract(pakPath, host, options);
 }
 

@@ -26,8 +26,12 @@ struct PakJobOptions {
     std::function<bool(const std::string& name)> select;
     std::optional<AesKey> key;
     // After every entry was written the archive gets its "_unpacked.bak"
-    // name, so that the game loads the loose files instead.
+    // name, so that the game loads the loose files instead. (Never an
+    // IoStore container: a game does not load loose zen packages instead.)
     bool renameWhenComplete = true;
+    // An IoStore container: every chunk, named by its id and type, instead
+    // of the files its directory index names.
+    bool chunks = false;
     // The game's Oodle library, for Oodle entries; empty: looked for beside
     // the game the pak belongs to.
     std::string oodlePath;
@@ -39,7 +43,8 @@ struct PakJobOptions {
     BlockInflater* inflater = nullptr;
 };
 
-// Runs the job on the pak at pakPath (a host path). Per-entry failures are
+// Runs the job on the pak at pakPath (a host path), or on the IoStore
+// container whose table of contents (".utoc") it names. Per-entry failures are
 // counted in the summary; a pak that cannot be opened raises the platform's
 // file-open error, and one that is not a readable pak raises EPakFormatError
 // (EPakKeyError when its index needs a key that was not given, or when the

@@ -261,6 +261,76 @@ TEST(CommandLine, AWriteTheSystemRefusesNamesTheFileAndLeavesNothing) {
     }
 }
 
+// An IoStore container named in place of a pak: the same commands, its
+// files under its mount point, checked against the engine's own files.
+TEST(CommandLine, IoStoreContainersGoThroughEveryCommand) {
+    const std::string patch = test::SharedPath("realpaks/iostore/5.8-patch/");
+    test::TempFolder folder;
+    ForceDirectories(folder / "Game/Content/Paks");
+    for (const char* file : {"CUE4ParseFixtures-PatchBase_0_P.utoc", "CUE4ParseFixtures-PatchBase_0_P.ucas"})
+        test::WriteWholeFile(folder / "Game/Content/Paks/" + file, test::ReadWholeFile(patch + file));
+    const std::string utoc = Quoted(folder / "Game/Content/Paks/CUE4ParseFixtures-PatchBase_0_P.utoc");
+    const std::string target = "CUE4ParseFixtures/Content/PatchFixtures/DA_PatchTarget.uasset";
+    const std::string sha1 = "b7715d73e082f71fdc5a252e3d2ed479d6959af2";  // files-5.8-patch-p.tsv
+    struct Case {
+        std::string arguments;
+        int status;
+        std::vector<std::string> said;
+    } const cases[] = {
+        {"info " + utoc, 0, {"table of contents version 8", "files:              1", "../../../CUE4ParseFixtures/Content/PatchFixtures/"}},
+        {"list " + utoc, 0, {"DA_PatchTarget.uasset\t714\t"}},
+        {"list --chunks " + utoc, 0, {".ContainerHeader\t88\t88\tstored\t-\n", ".ExportBundleData\t714\t714\tstored\t-\tDA_PatchTarget.uasset\n"}},
+        {"verify " + utoc, 0, {"match their BLAKE3 hash"}},
+        {"extract -q -o " + Quoted(folder / "out") + " " + utoc, 0, {"1 of 1 entries extracted"}},
+        {"-q " + utoc, 0, {"1 of 1 entries extracted"}},
+        {"-filelist " + utoc, 0, {"1 entries listed"}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        for (const std::string& text : c.said) EXPECT_NE(run.out.find(text), std::string::npos) << c.arguments << "\n" << run.out;
+    }
+    EXPECT_EQ(test::Sha1Of(test::ReadWholeFile(folder / "out/" + target)), sha1);
+    // The classic form follows the mount point from the container's folder,
+    // and leaves the container its name: a game loads no loose zen packages.
+    EXPECT_EQ(test::Sha1Of(test::ReadWholeFile(folder / target)), sha1);
+    EXPECT_TRUE(FileExists(folder / "Game/Content/Paks/CUE4ParseFixtures-PatchBase_0_P.utoc"));
+    EXPECT_NE(test::ReadWholeFile(folder / "Game/Content/Paks/CUE4ParseFixtures-PatchBase_0_P.utoc_filelist.txt")
+                  .find("\tDA_PatchTarget.uasset\t"),
+              std::string::npos);
+}
+
+// An encrypted container without its key, or with a wrong one, is refused
+// before anything is written; with its key it lists every file.
+TEST(CommandLine, AnEncryptedContainerNeedsItsKey) {
+    const std::string utoc = Quoted(test::SharedPath(
+        "realpaks/iostore/5.8-ecb-oodle/CUE4ParseFixtures-Minimal-OodleEncrypted-Windows.utoc"));
+    test::TempFolder folder;
+    const std::string key = "0x" + std::string(64, '1');
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string said;
+    } const cases[] = {
+        {"extract -o " + Quoted(folder / "a") + " " + utoc, 2, "the container is encrypted; a key is needed"},
+        {"extract --aes-key " + key + " -o " + Quoted(folder / "b") + " " + utoc, 2,
+         "the key does not open this container"},
+        {"list " + utoc, 2, "the container is encrypted; a key is needed"},
+        {"info " + utoc, 2, "encryption:         AES-256-ECB"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << c.arguments << "\n" << run.out;
+    }
+    EXPECT_FALSE(FileExists(folder / "a"));
+    EXPECT_FALSE(FileExists(folder / "b"));
+    // The engine's key for these fixtures, as base64 of its 32 ASCII bytes.
+    const CliRun listed = RunCli("list --aes-key Q1VFNFBhcnNlRml4dHVyZUFFU0tleTAxMjM0NTY3ODk= " + utoc);
+    EXPECT_EQ(listed.status, 0) << listed.out;
+    EXPECT_NE(listed.out.find("Textures/T_BC1.uasset\t"), std::string::npos) << listed.out;
+}
+
 TEST(CommandLine, FailedEntriesKeepTheArchiveName) {
     test::TempFolder folder;
     const std::string pak = folder / "pak.pak";
