@@ -9,7 +9,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(pak_fuzz skin_package_fuzz skin_options_fuzz)
+((${#targets[@]})) || targets=(pak_fuzz iostore_toc_fuzz skin_package_fuzz skin_options_fuzz)
 "$here/scripts/build.sh" fuzz "${targets[@]}" >/dev/null
 
 work="$here/build/fuzz"
@@ -21,6 +21,7 @@ seed() {  # seed <target> <file...>: copy the files that exist into the corpus
 shared="$here/../shared"
 seed pak_fuzz "$here/samples/sample.pak" "$shared"/realpaks/v[4578]*.pak "$shared"/realpaks/repak/*.pak "$shared"/realpaks/ue5/*.pak \
   "$shared"/hostile/*.pak
+seed iostore_toc_fuzz "$shared"/realpaks/iostore/*/*.utoc
 seed skin_package_fuzz "$here/build/skin/Emberline.vlz" "$shared"/hostile/*.vlz
 seed skin_options_fuzz "$shared"/hostile/*.Options.dat "$here"/tests/skin/data/*.dat
 
