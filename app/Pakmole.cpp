@@ -6,11 +6,16 @@
 
 #include "app/ParentConsole.h"
 #include "app/Unit1.h"
+#include "base/Version.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace pakmole;
+    if (ParamStr(1) == "--version") {
+        ParentConsole().WriteLine(std::string("pakmole ") + kVersion, ParentConsole::Stream::Output);
+        return 0;
+    }
     TApplication application;
     application.Initialize();
     application.SetTitle("Pakmole by Tarvel");

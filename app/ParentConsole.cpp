@@ -5,8 +5,10 @@
 namespace pakmole {
 
 namespace {
-HANDLE StandardStream() {
-    for (DWORD which : {STD_ERROR_HANDLE, STD_OUTPUT_HANDLE}) {
+HANDLE StandardStream(ParentConsole::Stream preferred) {
+    const bool errorsFirst = preferred == ParentConsole::Stream::Errors;
+    for (DWORD which : {errorsFirst ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE,
+                        errorsFirst ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE}) {
         HANDLE h = GetStdHandle(which);
         if (h && h != INVALID_HANDLE_VALUE) return h;
     }
@@ -14,18 +16,19 @@ HANDLE StandardStream() {
 }
 }  // namespace
 
-void* ParentConsole::Output() {
-    if (looked_) return output_;
-    looked_ = true;
-    output_ = StandardStream();
+void* ParentConsole::Output(Stream preferred) {
+    HANDLE output = StandardStream(preferred);
     // Attaching sets the standard handles to the console's. (Opening
     // "CONOUT$" instead, with no console to attach to, brings Wine 8 down.)
-    if (!output_ && AttachConsole(ATTACH_PARENT_PROCESS)) output_ = StandardStream();
-    return output_;
+    if (!output && !attached_) {
+        attached_ = true;
+        if (AttachConsole(ATTACH_PARENT_PROCESS)) output = StandardStream(preferred);
+    }
+    return output;
 }
 
-void ParentConsole::WriteLine(const std::string& line) {
-    HANDLE out = Output();
+void ParentConsole::WriteLine(const std::string& line, Stream to) {
+    HANDLE out = Output(to);
     if (!out) return;
     const std::string text = line + "\n";
     DWORD written = 0;

@@ -9,19 +9,21 @@ namespace pakmole {
 
 class ParentConsole {
 public:
-    // Writes the line and a line break to standard error (standard output when
-    // only that one is there); without either, the line is dropped.
-    void WriteLine(const std::string& line);
+    // Messages go to standard error, answers a script reads (the version) to
+    // standard output; each to the other stream when only that one is there.
+    enum class Stream { Errors, Output };
+    // Writes the line and a line break to the stream; without either stream,
+    // the line is dropped.
+    void WriteLine(const std::string& line, Stream to = Stream::Errors);
     // Whether anyone reads the lines: false for a program started from the
     // desktop (a pak dropped on it, a shortcut), which has no streams and no
     // console to attach to.
-    bool Present() { return Output() != nullptr; }
+    bool Present() { return Output(Stream::Errors) != nullptr; }
 
 private:
-    void* Output();
+    void* Output(Stream preferred);
 
-    bool looked_ = false;
-    void* output_ = nullptr;
+    bool attached_ = false;
 };
 
 }  // namespace pakmole

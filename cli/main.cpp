@@ -6,9 +6,14 @@
 #include <string>
 
 #include "Commands.h"
+#include "base/Version.h"
 
 int main(int argc, char** argv) {
     using namespace pakmole::cli;
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("pakmole %s\n", pakmole::kVersion);
+        return kAllExtracted;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintUsage(stderr);
