@@ -30,14 +30,13 @@ or use the libraries below, under their own licenses, whose texts follow.
 - pakmole.exe (32-bit and 64-bit Windows) contains, linked statically: zlib,
   libdeflate, stb_image, the MinGW-w64 runtime and its winpthreads library,
   and GCC's runtime libraries (libgcc, libstdc++).
-- pakmole (Linux command line) contains, linked statically: zlib and
-  libdeflate; it uses the system's OpenSSL library (libcrypto) for AES and
-  SHA-1.
+- pakmole (Linux command line) uses the system's shared libraries of zlib,
+  libdeflate and OpenSSL (libcrypto, for AES and SHA-1).
 HEAD
-  section "zlib" "In pakmole.exe (both builds) and in pakmole." \
-    "Debian's copyright file of zlib's MinGW-w64 build ($doc/libz-mingw-w64/copyright); the native program links the same zlib from Debian's zlib1g-dev"
+  section "zlib" "In pakmole.exe (both builds); used by pakmole." \
+    "Debian's copyright file of zlib's MinGW-w64 build ($doc/libz-mingw-w64/copyright); the native program uses the same zlib from Debian's zlib1g"
   copyright libz-mingw-w64
-  section "libdeflate" "In pakmole.exe (both builds, compiled from Debian's source of libdeflate) and in pakmole." \
+  section "libdeflate" "In pakmole.exe (both builds, compiled from Debian's source of libdeflate); used by pakmole." \
     "Debian's copyright file of libdeflate ($doc/libdeflate0/copyright)"
   copyright libdeflate0
   section "stb (stb_image)" "In pakmole.exe (both builds)." \
@@ -50,7 +49,7 @@ HEAD
     "the part of Debian's copyright file of GCC for MinGW-w64 ($doc/gcc-mingw-w64-base/copyright) that names the runtime libraries, and the Exception itself"
   copyright gcc-mingw-w64-base |
     sed -n '/^The following runtime libraries are licensed/,/^requirements of the license of GCC\.$/p'
-  section "OpenSSL" "Used by pakmole (Linux) as the system's shared library libcrypto; not part of the Windows programs." \
+  section "OpenSSL" "Used by pakmole (its libcrypto); not part of the Windows programs." \
     "Debian's copyright file of OpenSSL ($doc/libssl3/copyright), followed by the Apache License 2.0 it refers to (/usr/share/common-licenses/Apache-2.0)"
   copyright libssl3
   printf '\n'
