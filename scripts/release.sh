@@ -120,7 +120,10 @@ from_clean_tree() {
   "$src/scripts/build.sh" native pakmole
   "$src/scripts/build.sh" win32 pakmole
   "$src/scripts/build.sh" win64 pakmole
-  package "$src/build/native" "$src/build/win32" "$src/build/win64" "$2"
+  # Packaged by the export's own script and files, at this commit's time.
+  "$src/scripts/release.sh" --from-builds >/dev/null
+  mkdir -p "$2"
+  cp "$src/build/dist/"* "$2/"
 }
 
 case "$mode" in
