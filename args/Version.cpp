@@ -1,8 +1,9 @@
 #include "args/Version.h"
 
+#include "base/Version.h"
+
 namespace pakmole {
 
-// PAKMOLE_VERSION is the project's version, set by the build.
-std::string VersionLine() { return "pakmole " PAKMOLE_VERSION; }
+std::string VersionLine() { return std::string("pakmole ") + kVersion; }
 
 }  // namespace pakmole

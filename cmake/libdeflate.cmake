@@ -3,11 +3,12 @@
 # ships none, so its source (fetched by scripts/libdeflate-source.sh, passed as
 # PAKMOLE_LIBDEFLATE_SOURCE by scripts/build.sh) is built with its own Makefile
 # as a static library in the build tree.
-add_library(libdeflate STATIC IMPORTED GLOBAL)
+add_library(libdeflate UNKNOWN IMPORTED GLOBAL)
 if(NOT WIN32)
   find_path(LIBDEFLATE_INCLUDE_DIR libdeflate.h REQUIRED)
-  find_library(LIBDEFLATE_LIBRARY NAMES libdeflate.a deflate REQUIRED)
-  set_target_properties(libdeflate PROPERTIES IMPORTED_LOCATION ${LIBDEFLATE_LIBRARY})
+  # The system's shared library, as Debian's packages use it.
+  find_library(LIBDEFLATE_SHARED_LIBRARY NAMES deflate REQUIRED)
+  set_target_properties(libdeflate PROPERTIES IMPORTED_LOCATION ${LIBDEFLATE_SHARED_LIBRARY})
   target_include_directories(libdeflate INTERFACE ${LIBDEFLATE_INCLUDE_DIR})
   return()
 endif()

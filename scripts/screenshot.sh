@@ -25,12 +25,21 @@ mkdir -p "$out"
 # PAKMOLE_WINEPREFIX: a prefix of one's own (made like scripts/wineprefix.sh
 # makes the shared one), so that a run does not stop the shared wineserver.
 [ -n "${PAKMOLE_WINEPREFIX:-}" ] || "$here/scripts/wineprefix.sh"
+# Stops the program this script started, and no other (another run's
+# pakmole.exe may share the wineserver): its own process, by its id.
+stop_program() {
+  [ -n "$wine_pid" ] || return 0
+  kill "$wine_pid" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$wine_pid" 2>/dev/null || true
+  wine_pid=""
+}
+# The program started below stops however this script ends (wine-env.sh runs
+# this trap before it stops its wineserver and display).
+wine_pid=""
+trap stop_program EXIT
 # shellcheck source=wine-env.sh
 source "$here/scripts/wine-env.sh"
-if [ -n "${PAKMOLE_WINEPREFIX:-}" ]; then
-  export WINEPREFIX="$PAKMOLE_WINEPREFIX"
-  wineserver -p >/dev/null 2>&1 || true
-fi
 
 # The screen as the X server holds it. (xwd -root reads window by window when
 # the windows have colormaps of their own, as Wine's do, and here shows a
@@ -53,12 +62,6 @@ wait_for_window() {
   done
   echo "$geometry"
 }
-stop_program() {
-  # Closing the window ends the program (taskkill without /F sends WM_CLOSE).
-  wine taskkill /IM pakmole.exe >/dev/null 2>&1 || true
-  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
-  kill "$wine_pid" 2>/dev/null || true
-}
 
 title="Pakmole by Tarvel v0.5"
 wine "$exe" >/dev/null 2>&1 &
@@ -67,7 +70,6 @@ wine_pid=$!
 geometry="$(wait_for_window "$title")"
 if [ -z "$geometry" ]; then
   echo "the window did not appear" >&2
-  stop_program
   exit 1
 fi
 # Let the first paint and the 500 ms start-up timer pass, then take the
@@ -197,7 +199,6 @@ xdotool mousemove $((left + side + 232)) $((top + height - side - 84 + 44)) clic
 box="$(wait_for_window "Pakmole by Tarvel")"
 if [ -z "$box" ]; then
   shoot "$out/no-box.png"; echo "no message box after pressing Unpack" >&2
-  stop_program
   exit 1
 fi
 sleep 0.5

@@ -15,6 +15,8 @@ packages=(
   librust-blake3-dev
   # Wine's CNG (AES, SHA-1) loads GnuTLS at run time; wine32 only recommends it.
   libgnutls30:i386
+  # The release (scripts/release.sh) and its tests.
+  zip unzip help2man dpkg-dev lintian man-db
 )
 
 missing=()

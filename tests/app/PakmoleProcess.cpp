@@ -5,6 +5,10 @@
 namespace pakmole::test {
 
 std::string BuiltProgramPath() {
+    // A copy installed elsewhere, such as the one unpacked from the release zip.
+    char installed[MAX_PATH * 4] = {};
+    const DWORD length = GetEnvironmentVariableA("PAKMOLE_PROGRAM", installed, sizeof(installed));
+    if (length > 0 && length < sizeof(installed)) return installed;
     char self[MAX_PATH * 4] = {};
     GetModuleFileNameA(nullptr, self, sizeof(self));
     std::string path = self;

@@ -73,7 +73,8 @@ std::string WindowText(HWND window);
 void ClickButton(HWND button);
 // The text of a message form ("TMessageForm"), read through its Ctrl+C copy.
 std::string MessageFormText(HWND form);
-// The program the tests start, beside the build's root.
+// The program the tests start: PAKMOLE_PROGRAM when set (a Windows path),
+// else the one beside the build's root.
 std::string BuiltProgramPath();
 // Closes a message form or message box with its OK button.
 void DismissWithOk(HWND box);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "base/FileStream.h"
 #include "base/FileSystem.h"
@@ -262,6 +263,35 @@ TEST(PakmoleRunTest, EveryRealPakExtractsByteForByte) {
             EXPECT_EQ(test::Sha1Of(test::ReadWholeFile(root / test::HostSeparators(pak.outputUnderRoot + name))), sha1)
                 << name;
     }
+}
+
+// An engine-made IoStore container in place of a pak: every file its
+// directory index names, byte for byte as the engine's own list has them
+// (name, size, SHA-1), under its mount point; the container keeps its name.
+TEST(PakmoleRunTest, AnIoStoreContainerExtractsByteForByte) {
+    const std::string from = test::SharedPath("realpaks\\iostore\\");
+    test::TempFolder root;
+    ASSERT_TRUE(ForceDirectories(root / "a\\b\\c"));
+    const std::string utoc = root / "a\\b\\c\\pakchunk0-Windows.utoc";
+    test::WriteWholeFile(utoc, test::ReadWholeFile(from + "5.8-zlib\\CUE4ParseFixtures-Minimal-Zlib-Windows.utoc"));
+    test::WriteWholeFile(root / "a\\b\\c\\pakchunk0-Windows.ucas",
+                         test::ReadWholeFile(from + "5.8-zlib\\CUE4ParseFixtures-Minimal-Zlib-Windows.ucas"));
+    const ScriptRun run = RunAsAScript({utoc});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(run.boxSeen);
+    EXPECT_TRUE(Exists(utoc)) << "a container is never renamed";
+    std::istringstream list(test::ReadWholeFile(from + "files-5.8.tsv"));
+    int checked = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t'), last = line.rfind('\t');
+        const std::string name = line.substr(0, tab);
+        const std::string bytes = test::ReadWholeFile(root / test::HostSeparators("CUE4ParseFixtures/Content/Fixtures/" + name));
+        EXPECT_EQ(std::to_string(bytes.size()), line.substr(tab + 1, last - tab - 1)) << name;
+        EXPECT_EQ(test::Sha1Of(bytes), line.substr(last + 1)) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100) << "the engine's list was not read";
 }
 
 // Versions 12 and 15, the one in counter mode with its key: every entry

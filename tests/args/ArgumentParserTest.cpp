@@ -155,8 +155,8 @@ TEST(ArgumentParser, EachFormAcceptsItsOwnOptions) {
     } const cases[] = {
         {Form::Classic, {"--aes-key", "--oodle", "-j", "-q", "-filelist", "-h", "--version"}},
         {Form::Info, {"--aes-key", "-h"}},
-        {Form::List, {"--json", "--aes-key", "-h"}},
-        {Form::Extract, {"-o", "--include", "--aes-key", "--oodle", "-j", "-q", "-h"}},
+        {Form::List, {"--chunks", "--json", "--aes-key", "-h"}},
+        {Form::Extract, {"-o", "--include", "--chunks", "--aes-key", "--oodle", "-j", "-q", "-h"}},
         {Form::Verify, {"--aes-key", "-h"}},
         {Form::Window, {"--aes-key", "--oodle", "-filelist", "-h", "--version"}},
     };

@@ -13,7 +13,8 @@ TEST(UsageText, SynopsesShowWhatEachFormAccepts) {
     } const cases[] = {
         {Form::Classic, "pakmole [--aes-key KEY] [--oodle PATH] [-j N] [-q] [-filelist] <pak file>"},
         {Form::Extract,
-         "pakmole extract [-o DIR] [--include PATTERN]... [--aes-key KEY] [--oodle PATH] [-j N] [-q] <pak file>"},
+         "pakmole extract [-o DIR] [--include PATTERN]... [--chunks] [--aes-key KEY] [--oodle PATH] [-j N] [-q] "
+         "<pak file>"},
         {Form::Verify, "pakmole verify [--aes-key KEY] <pak file>"},
         {Form::Window, "pakmole.exe [--aes-key KEY] [--oodle PATH] [-filelist] [<pak file>]"},
     };
@@ -23,6 +24,7 @@ TEST(UsageText, SynopsesShowWhatEachFormAccepts) {
 TEST(UsageText, OptionLinesAreAlignedAndEndWithTheEndOfOptions) {
     EXPECT_EQ(OptionLines(Form::List),
               "Options:\n"
+              "  --chunks       an IoStore container's every chunk by id and type, named or not\n"
               "  --json         one JSON array of objects, for scripts\n"
               "  --aes-key KEY  the pak's AES-256 key: base64, or 0x and 64 hex digits\n"
               "  -h, --help     print this help\n"
