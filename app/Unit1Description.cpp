@@ -74,7 +74,9 @@ void TForm1::ReadStoredDescription() {
     edt1->SetBounds(16, 8, 433, 21);
     edt1->SetText(kPlaceholder);
     edt1->SetDirectInput(false);
-    edt1->SetFilter("Pak-file of Unreal Engine 4 (*.pak)|*.pak|All files (*.*)|*.*");
+    edt1->SetFilter(
+        "Pak-file of Unreal Engine 4 (*.pak)|*.pak|IoStore container of Unreal Engine 5 (*.utoc)|*.utoc|"
+        "All files (*.*)|*.*");
     edt1->SetDialogOptions(ofFileMustExist | ofEnableSizing | ofForceShowHidden);
     edt1->SetMaxLength(255);
     edt1->SetColor(kEditColor);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "IoStoreCursor.h"
+#include "PakString.h"
 #include "base/Utf8.h"
 
 namespace pakmole {
@@ -69,7 +70,10 @@ struct FileEntry {
 IoStoreDirectoryIndex ReadIoStoreDirectoryIndex(const unsigned char* data, std::size_t size, std::size_t chunkCount) {
     IoStoreCursor in(data, size, "directory index");
     IoStoreDirectoryIndex index;
+    // Backslashes, as a pak's mount point and names have them, so that the
+    // host's form comes from one rule.
     index.mountPoint = ReadText(in).narrow;
+    ToBackslashes(index.mountPoint);
 
     const uint32_t directoryCount = in.U32("the directory count");
     const unsigned char* at = in.TakeRecords(directoryCount, 16, "the directories");

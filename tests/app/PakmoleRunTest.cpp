@@ -686,6 +686,17 @@ protected:
         HWND dialog = program.WaitForWindow("#32770");
         ASSERT_NE(dialog, nullptr) << "no open dialog";
         Sleep(300);
+        // The file types, paks first and chosen, then containers.
+        HWND types = GetDlgItem(dialog, 0x470);
+        const wchar_t* const expectedTypes[] = {L"Pak-file of Unreal Engine 4 (*.pak)",
+                                                L"IoStore container of Unreal Engine 5 (*.utoc)", L"All files (*.*)"};
+        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 3);
+        for (int i = 0; i < 3; ++i) {
+            wchar_t text[128] = {};
+            SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            EXPECT_STREQ(text, expectedTypes[i]);
+        }
+        EXPECT_EQ(SendMessageA(types, CB_GETCURSEL, 0, 0), 0);
         SetDlgItemTextA(dialog, 0x47c, pak.c_str());
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         const DWORD start = GetTickCount();
@@ -783,6 +794,28 @@ TEST_F(InteractivePakmole, ChoiceThroughTheOpenDialogEndsInDone) {
     EXPECT_TRUE(Exists(pak + "_unpacked.bak"));
     EXPECT_EQ(test::ReadWholeFile(folder / "Game\\Content\\readme.txt"), "stored bytes");
     test::DismissWithOk(done);
+    ExpectReadyAgain();
+    CloseAndExpectCleanExit();
+}
+
+// A container picked in the window goes like a pak: "DONE!" and its folder,
+// its file written, the container keeping its name.
+TEST_F(InteractivePakmole, AContainerPickedInTheDialogEndsInDone) {
+    const std::string from = test::SharedPath("realpaks\\iostore\\5.8-patch\\CUE4ParseFixtures-PatchBase_0_P.");
+    test::TempFolder folder;
+    ASSERT_TRUE(ForceDirectories(folder / "Game\\Content\\Paks"));
+    const std::string utoc = folder / "Game\\Content\\Paks\\Patch_0_P.utoc";
+    test::WriteWholeFile(utoc, test::ReadWholeFile(from + "utoc"));
+    test::WriteWholeFile(folder / "Game\\Content\\Paks\\Patch_0_P.ucas", test::ReadWholeFile(from + "ucas"));
+    ChooseThroughTheOpenDialog(utoc);
+    test::ClickButton(unpack);
+    HWND done = WaitForDone("PatchFixtures");
+    ASSERT_NE(done, nullptr);
+    ExpectBoxShowsItsText(done);
+    test::DismissWithOk(done);
+    EXPECT_EQ(test::Sha1Of(test::ReadWholeFile(folder / "CUE4ParseFixtures\\Content\\PatchFixtures\\DA_PatchTarget.uasset")),
+              "b7715d73e082f71fdc5a252e3d2ed479d6959af2");  // files-5.8-patch-p.tsv
+    EXPECT_TRUE(Exists(utoc));
     ExpectReadyAgain();
     CloseAndExpectCleanExit();
 }

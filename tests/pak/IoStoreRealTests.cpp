@@ -5,6 +5,8 @@
 // BLAKE3 against its meta.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -55,7 +57,11 @@ Listed ReadList(const std::string& tsv) {
     Listed listed;
     std::istringstream in(test::ReadWholeFile(Real(tsv)));
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# mount point ", 0) == 0) listed.mountPoint = line.substr(14);
+        if (line.rfind("# mount point ", 0) == 0) {
+            // Kept with backslashes, as a pak's mount point.
+            listed.mountPoint = line.substr(14);
+            std::replace(listed.mountPoint.begin(), listed.mountPoint.end(), '/', '\\');
+        }
         if (line.empty() || line[0] == '#') continue;
         const auto tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
         listed.files[line.substr(0, tab1)] = {std::stoul(line.substr(tab1 + 1, tab2 - tab1 - 1)), line.substr(tab2 + 1)};
@@ -132,7 +138,7 @@ TEST(IoStoreReal, InfoSaysWhatTheContainerIs) {
     EXPECT_EQ(info.methods, std::vector<std::string>{"Oodle"});
     EXPECT_EQ(info.chunks, 112u);
     EXPECT_EQ(info.files, 111u);
-    EXPECT_EQ(info.mountPoint, "../../../CUE4ParseFixtures/Content/Fixtures/");
+    EXPECT_EQ(info.mountPoint, "..\\..\\..\\CUE4ParseFixtures\\Content\\Fixtures\\");
     EXPECT_TRUE(partitioned->toc.UsesOodle());
     // Stored and compressed bytes of one chunk: the stored container's
     // blocks take what the chunk holds, the zlib one's less.

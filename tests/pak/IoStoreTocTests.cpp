@@ -3,6 +3,8 @@
 // with its reason and never a crash or an allocation the file cannot back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <new>
 #include <random>
@@ -74,7 +76,10 @@ TEST(IoStoreToc, EveryVersionReadsBackAsWritten) {
         if (version >= 2) {
             for (const auto& chunk : b.chunks)
                 if (!chunk.name.empty()) expected[chunk.name] = chunk.data;
-            EXPECT_EQ(container->index.mountPoint, b.mountPoint);
+            // Kept with backslashes, as a pak's mount point.
+            std::string mountPoint = b.mountPoint;
+            std::replace(mountPoint.begin(), mountPoint.end(), '/', '\\');
+            EXPECT_EQ(container->index.mountPoint, mountPoint);
         }
         EXPECT_EQ(files.bytes, expected);
         EXPECT_TRUE(files.failed.empty());
