@@ -93,6 +93,9 @@ int ReportJob(const std::string& pakPath, PakJobOptions options, bool showProgre
                     summary.selected == summary.entries ? "" : "selected ", ShownFolder(summary.outputFolder).c_str(),
                     static_cast<unsigned long long>(summary.bytesWritten));
         // Only the classic form renames; the extract command leaves the pak alone.
+        if (!summary.companion.empty())
+            std::printf("with its container %s%s\n", summary.companion.c_str(),
+                        options.renameWhenComplete ? "; the pak keeps its name, as the game needs it to mount that" : "");
         if (summary.renames) {
             if (!summary.AllExtracted())
                 std::fprintf(stderr, "pakmole: %s keeps its name, as not every entry was extracted\n", pakPath.c_str());

@@ -26,6 +26,9 @@ struct JobSummary {
     bool renames = false;      // extraction: the archive was to get its "_unpacked.bak" name when complete
     bool renamed = false;      // and got it
     bool keyUnchecked = false; // encrypted entries, but none that could tell a wrong key
+    // The IoStore container of the pak's name beside it, extracted in the
+    // same job (its files counted with the pak's); the pak then keeps its name.
+    std::string companion;
     // A choice of entries was asked for and matched none: a mistake of the
     // caller's, as in tar and 7-Zip, not an empty success.
     bool nothingSelected = false;

@@ -72,6 +72,15 @@ std::string PathOf(Destinations& destinations, const PakEntry& entry, bool haveK
     return destinations.Claim(path);
 }
 
+// The container whose table of contents lies beside the pak under its name
+// (Game.pak: Game.utoc), or "".
+std::string CompanionContainer(const std::string& pakPath) {
+    const std::size_t dot = pakPath.rfind('.');
+    if (dot == std::string::npos || dot < ExtractFilePath(pakPath).size()) return {};
+    const std::string container = pakPath.substr(0, dot) + ".utoc";
+    return FileExists(container) ? container : std::string();
+}
+
 JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOptions& options) {
     JobSummary summary;
     std::string damage;
@@ -114,6 +123,25 @@ JobSummary Extract(const std::string& pakPath, JobHost& host, const PakJobOption
     // A walk cut short by a damaged index is not a finished job: the archive
     // keeps its name so it can be looked at again.
     if (!damage.empty()) throw EPakFormatError(damage);
+    // A UE5 pak holds only configuration and the like beside the container of
+    // its name, which holds the rest: that one goes in the same job, and the
+    // pak keeps its name, as the game needs it to mount the container.
+    if (const std::string container = CompanionContainer(pakPath); !container.empty()) {
+        summary.companion = container;
+        JobSummary rest;
+        try {
+            rest = RunIoStoreJob(container, host, options);
+        } catch (const std::exception& e) {
+            // The pak's files stand; the container is one more thing that failed.
+            rest.failed.push_back({container.substr(ExtractFilePath(container).size()), e.what()});
+        }
+        summary.entries += rest.entries;
+        summary.selected += rest.selected;
+        summary.failed.insert(summary.failed.end(), rest.failed.begin(), rest.failed.end());
+        summary.bytesWritten += rest.bytesWritten;
+        summary.nothingSelected = summary.nothingSelected && rest.nothingSelected;
+        return summary;
+    }
     // The rename makes the game load the loose files instead; with a file
     // missing it would lose that file, so the archive stays as it is.
     summary.renames = options.renameWhenComplete;
@@ -163,6 +191,9 @@ JobExitStatus ExitStatusOf(const JobSummary& summary) {
 std::string CompletionMessage(const JobSummary& summary) {
     std::string message = "DONE!";
     if (summary.keyUnchecked) message += "\r\nThe key could not be checked.";
+    if (!summary.companion.empty())
+        message += "\r\nIts container " + summary.companion.substr(ExtractFilePath(summary.companion).size()) +
+                   " was extracted too; the pak keeps its name.";
     if (!summary.failed.empty()) message += "\r\n" + FailedCountMessage(summary);
     return message;
 }

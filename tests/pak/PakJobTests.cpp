@@ -889,6 +889,45 @@ TEST(OddBlocks, EveryInflaterLeavesTheSameFilesAndFailures) {
     }
 }
 
+// A UE5 pak beside the container of its name: the container's files come
+// out in the same job, and the pak keeps its name (the game mounts the
+// container through it); a container that cannot be opened is one failure
+// more, the pak's files stand.
+TEST(CompanionContainer, GoesInTheSameJobAndThePakKeepsItsName) {
+    const std::string real = test::SharedPath("realpaks/iostore/5.8-patch/CUE4ParseFixtures-PatchBase_0_P.");
+    const std::string pakBytes = PakBuilder().MountPoint("../../../CUE4ParseFixtures/").Stored("Config/Patch.ini", "[x]").Build();
+    struct Case {
+        const char* what;
+        bool ucasThere;
+    } const cases[] = {{"whole", true}, {"its data file missing", false}};
+    for (const Case& c : cases) {
+        PakOnDisk pak(pakBytes);
+        test::WriteWholeFile(pak.folder + "Game.utoc", ReadWholeFile(real + "utoc"));
+        if (c.ucasThere) test::WriteWholeFile(pak.folder + "Game.ucas", ReadWholeFile(real + "ucas"));
+        RecordingHost host(false);
+        const JobSummary summary = host.Run(pak.path);
+        EXPECT_EQ(summary.companion, pak.folder + "Game.utoc") << c.what;
+        EXPECT_FALSE(summary.renamed) << c.what;
+        EXPECT_TRUE(FileExists(pak.path)) << c.what;
+        EXPECT_EQ(ReadWholeFile(pak.Out("CUE4ParseFixtures/Config/Patch.ini")), "[x]") << c.what;
+        const std::string target = pak.Out("CUE4ParseFixtures/Content/PatchFixtures/DA_PatchTarget.uasset");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].find("Its container Game.utoc was extracted too; the pak keeps its name."),
+                  std::string::npos)
+            << host.messages[0];
+        if (c.ucasThere) {
+            EXPECT_TRUE(summary.AllExtracted()) << c.what;
+            EXPECT_EQ(summary.entries, 2);
+            EXPECT_EQ(ReadWholeFile(target).size(), 714u);
+        } else {
+            ASSERT_EQ(summary.failed.size(), 1u) << c.what;
+            EXPECT_EQ(summary.failed[0].name, "Game.utoc");
+            EXPECT_NE(summary.failed[0].reason.find("Game.ucas"), std::string::npos) << summary.failed[0].reason;
+            EXPECT_FALSE(FileExists(target));
+        }
+    }
+}
+
 // An output folder of the user's is never left: the mount point keeps its
 // own path under it, without what climbs or names a drive.
 TEST(JobOptions, OutputRootKeepsTheMountPointsOwnPathInside) {
