@@ -80,11 +80,7 @@ JobSummary WriteFileList(const std::string& tocPath, JobHost& host, const PakJob
         }
         summary.selected = summary.entries;
     }
-    summary.writtenFile = tocPath + kFileListSuffix;
-    TFileStream file(summary.writtenFile, FileMode::Create);
-    file.WriteBuffer(list.data(), list.size());
-    file.Close();
-    summary.bytesWritten = list.size();
+    SaveFileList(tocPath, list, summary);
     return summary;
 }
 

@@ -5,7 +5,9 @@
 #include <new>
 
 #include "ExtractionEngine.h"
+#include "FileList.h"
 #include "LibdeflateBlockInflater.h"
+#include "base/FileStream.h"
 
 namespace pakmole {
 namespace {
@@ -53,6 +55,14 @@ void RunJobPlan(ExtractionPlan& plan, const std::vector<TStream*>& sources, cons
     };
     host.SetProgressMax(static_cast<int32_t>(plan.Count()));
     RunExtraction(sources, plan, settings, hooks);
+}
+
+void SaveFileList(const std::string& archivePath, const std::string& list, JobSummary& summary) {
+    summary.writtenFile = archivePath + kFileListSuffix;
+    TFileStream file(summary.writtenFile, FileMode::Create);
+    file.WriteBuffer(list.data(), list.size());
+    file.Close();
+    summary.bytesWritten = list.size();
 }
 
 bool IsIoStoreToc(const std::string& path) {

@@ -21,6 +21,10 @@ void RunJobPlan(ExtractionPlan& plan, const std::vector<TStream*>& sources, cons
                 const PakJobOptions& options, const std::function<std::string(std::size_t)>& nameOf,
                 JobSummary& summary);
 
+// Writes a file list beside the archive (<archive>_filelist.txt) and notes
+// it in the summary.
+void SaveFileList(const std::string& archivePath, const std::string& list, JobSummary& summary);
+
 // Whether the path names an IoStore container's table of contents (".utoc").
 bool IsIoStoreToc(const std::string& path);
 

@@ -167,11 +167,7 @@ JobSummary WriteFileList(const std::string& pakPath, JobHost& host, const PakJob
         summary.selected = summary.entries;
     }
     // The rows read before a damaged record are still written.
-    summary.writtenFile = pakPath + kFileListSuffix;
-    TFileStream file(summary.writtenFile, FileMode::Create);
-    file.WriteBuffer(list.data(), list.size());
-    file.Close();
-    summary.bytesWritten = list.size();
+    SaveFileList(pakPath, list, summary);
     if (!damage.empty()) throw EPakFormatError(damage);
     return summary;
 }
