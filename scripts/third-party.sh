@@ -28,10 +28,10 @@ Pakmole's own code is under the MIT license (LICENSE). The programs contain
 or use the libraries below, under their own licenses, whose texts follow.
 
 - pakmole.exe (32-bit and 64-bit Windows) contains, linked statically: zlib,
-  libdeflate, stb_image, the MinGW-w64 runtime and its winpthreads library,
-  and GCC's runtime libraries (libgcc, libstdc++).
-- pakmole (Linux command line) uses the system's shared libraries of zlib,
-  libdeflate and OpenSSL (libcrypto, for AES and SHA-1).
+  libdeflate, stb_image, BLAKE3, the MinGW-w64 runtime and its winpthreads
+  library, and GCC's runtime libraries (libgcc, libstdc++).
+- pakmole (Linux command line) contains BLAKE3 and uses the system's shared
+  libraries of zlib, libdeflate and OpenSSL (libcrypto, for AES and SHA-1).
 HEAD
   section "zlib" "In pakmole.exe (both builds); used by pakmole." \
     "Debian's copyright file of zlib's MinGW-w64 build ($doc/libz-mingw-w64/copyright); the native program uses the same zlib from Debian's zlib1g"
@@ -42,6 +42,9 @@ HEAD
   section "stb (stb_image)" "In pakmole.exe (both builds)." \
     "Debian's copyright file of stb ($doc/libstb0/copyright)"
   copyright libstb0
+  section "BLAKE3" "In pakmole.exe (both builds) and pakmole: its official C implementation, compiled from the copy Debian ships with the BLAKE3 crate, for the hashes of IoStore containers." \
+    "Debian's copyright file of the BLAKE3 crate ($doc/librust-blake3-dev/copyright)"
+  copyright librust-blake3-dev
   section "MinGW-w64 runtime and winpthreads" "In pakmole.exe (both builds): the C runtime's start-up and support code (mingw-w64-crt) and the POSIX threads library (mingw-w64-libraries/winpthreads); the file covers the whole MinGW-w64 source, headers and tools included." \
     "Debian's copyright file of MinGW-w64 ($doc/mingw-w64-i686-dev/copyright; the x86-64 package carries the same text)"
   copyright mingw-w64-i686-dev
