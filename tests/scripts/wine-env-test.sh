@@ -48,6 +48,8 @@ caller() {
 
 # 1. Nothing running for prefix a, someone's server up for prefix b, no display.
 WINEPREFIX="$work/b" wineserver -p >/dev/null 2>&1
+# The server goes to the background before it serves: give it a moment.
+for _ in $(seq 50); do running "$work/b" && break; sleep 0.1; done
 running "$work/b" || fail "the server of prefix b did not start"
 running "$work/a" && fail "a server runs for prefix a before the test"
 caller "$work/a" "$work/log1" || fail "the caller with prefix a failed: $(cat "$work/log1" 2>/dev/null)"
